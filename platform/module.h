@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace platform {
+
+/// The DLL or program that this code is linked into.
+HMODULE ThisModule();
+
+std::string ModulePath(HMODULE module);
+
+struct Version
+{
+    unsigned major = 0;
+    unsigned minor = 0;
+    unsigned release = 0;
+};
+
+/// The file version in a module's version resource; zeros when it has none.
+Version ModuleVersion(HMODULE module);
+
+} // namespace platform
