@@ -1,0 +1,97 @@
+#include "server/logs/event_log_file.h"
+
+#include "platform/clock.h"
+#include "platform/file.h"
+#include "platform/path.h"
+#include "platform/text.h"
+#include "server/logs/receiver_folder.h"
+
+namespace server {
+namespace {
+
+using namespace platform;
+
+constexpr int32_t MinFileCount = 2;
+constexpr int32_t MaxFileCount = 99;
+constexpr size_t MaxFolderLength = 8;
+
+std::string TimeStamp()
+{
+    const SYSTEMTIME now = DecodeDateTime(Now());
+    return Format("(%d-%02d-%02d %d:%02d:%02d) ", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+                  now.wSecond);
+}
+
+void AppendAsText(std::string& line, std::string_view text)
+{
+    for (const char character : text)
+    {
+        if (character == '\n')
+            line += '\r';
+        line += character;
+    }
+}
+
+File OpenToAppend(const std::string& path)
+{
+    return File::Open(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS);
+}
+
+} // namespace
+
+void EventLogFile::SetFileOptions(bool saveToFile, std::string directory, bool limitSize, int32_t fileCount)
+{
+    saveToFile_ = saveToFile;
+    directory_ = std::move(directory);
+    limitSize_ = limitSize;
+    fileCount_ = std::clamp(fileCount, MinFileCount, MaxFileCount);
+}
+
+void EventLogFile::SetReceiverName(std::string_view name)
+{
+    receiverFolder_ = ReceiverFolderName(name.substr(0, MaxFolderLength));
+}
+
+void EventLogFile::WriteToFile(std::string_view text, bool withTimeStamp) const
+{
+    if (!saveToFile_ || directory_.empty() || receiverFolder_.empty())
+        return;
+
+    // Checked for each line, since the folder may be cleared away while the server runs.
+    CreateFolders(JoinPath(directory_, receiverFolder_));
+    File file = OpenToAppend(Path());
+    if (limitSize_ && file.Size() >= RotationSize)
+    {
+        file.Close();
+        RotateFiles();
+        file = OpenToAppend(Path());
+    }
+
+    std::string line = withTimeStamp ? TimeStamp() : "";
+    AppendAsText(line, text);
+    file.Append(TextBytes(line.append("\r\n")));
+}
+
+std::string EventLogFile::Path(std::string_view number) const
+{
+    return JoinPath(JoinPath(directory_, receiverFolder_), "Tev_Event_Log").append(number).append(".txt");
+}
+
+void EventLogFile::RotateFiles() const
+{
+    const auto archive = [this](int32_t number) { return Path(Format("%02d", number)); };
+    const auto rename = [](const std::string& from, const std::string& to) {
+        return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    };
+
+    // A viewer may hold the current file. Moving the archives on first would then lose one with every line.
+    if (!File::Open(Path(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING))
+        return;
+
+    for (int32_t number = fileCount_ - 3; number >= 0; --number)
+        if (FileExists(archive(number)) && !rename(archive(number), archive(number + 1)))
+            return;
+    rename(Path(), archive(0));
+}
+
+} // namespace server
