@@ -21,6 +21,9 @@ public:
 
     std::weak_ptr<void> Watch() const { return token_; }
 
+    /// Expires every watch that has been taken so far.
+    void Renew() { token_ = std::make_shared<char>(); }
+
 private:
     std::shared_ptr<void> token_ = std::make_shared<char>();
 };
