@@ -22,6 +22,7 @@ public:
     static File OpenToRead(const std::string& path);
 
     explicit operator bool() const { return static_cast<bool>(handle_); }
+    HANDLE Get() const { return handle_.Get(); }
     void Close() { handle_.Reset(); }
 
     std::optional<uint64_t> Size() const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/recording/kqr_layout.h"
-#include "link/audio_format.h"
+#include "link/wave_format.h"
 #include "platform/file.h"
 #include "platform/sync.h"
 
@@ -17,10 +17,10 @@ using EventKindSet = std::bitset<EventKindCount>;
 struct TRecordingParams
 {
     std::string FileName;
-    link::AudioFormat Format;    ///< Of the bytes that are recorded.
-    link::AudioFormat PcmFormat; ///< Of what they decode to.
-    uint32_t RingSeconds = 0;    ///< Keep only this much of the newest audio; 0 keeps all.
-    int BlockLengthIndex = 0;    ///< 0 to 5: blocks of 5, 10, 15, 20, 30 or 60 seconds.
+    link::WaveFormat Format;    ///< Of the bytes that are recorded.
+    link::WaveFormat PcmFormat; ///< Of what they decode to.
+    uint32_t RingSeconds = 0;   ///< Keep only this much of the newest audio; 0 keeps all.
+    int BlockLengthIndex = 0;   ///< 0 to 5: blocks of 5, 10, 15, 20, 30 or 60 seconds.
     EventKindSet EventKinds;
     std::string Comment;
 };
@@ -51,7 +51,7 @@ public:
     void Unlock() { lock_.unlock(); }
 
     /// The stream's format; null while closed.
-    const link::AudioFormat* GetFormat() const { return format_ ? &*format_ : nullptr; }
+    const link::WaveFormat* GetFormat() const { return format_ ? &*format_ : nullptr; }
 
     const TKQRFileHeader& GetHeader() const { return header_; }
     const TRadioSettings& GetSettings() const { return settings_; }
@@ -88,13 +88,14 @@ protected:
 
     EventKindSet Kinds() const { return header_.EventKindMask; }
 
-    /// Where a block's data begin, after its header and its event counts.
-    uint32_t DataOffset() const;
+    /// Where the info area begins within `TKQRFileHeader::FormatAndInfo`.
+    size_t InfoOffset() const;
 
     platform::CriticalSection lock_;
     platform::File file_;
+    uint64_t fileSize_ = 0; ///< As of the last header that was read or written.
     TKQRFileHeader header_;
-    std::optional<link::AudioFormat> format_;
+    std::optional<link::WaveFormat> format_;
     TRadioSettings settings_;
     std::string comment_;
     TKQRBlockHeader block_;
@@ -104,9 +105,8 @@ protected:
 
 private:
     bool ReadFormatAndInfo();
-    bool CountBlocks();
-
-    uint64_t sizeWhenOpened_ = 0;
+    bool BlockNumbersAgree() const;
+    void FitBlocksToFile();
 };
 
 /// Records a stream. Only the pending block is in memory; what has been flushed plays even if the writer is
@@ -138,9 +138,12 @@ public:
 private:
     bool CreateAs(const TRecordingParams& params, const TRadioSettings& settings, DWORD disposition);
     bool Resume(const TRecordingParams& params);
+    bool SumUpBlocks();
+    void WriteFormatAndInfo();
     void StartWriting(const TRecordingParams& params);
     bool WriteHeader(const TKQRFileHeader& header);
     void CompleteBlock();
+    bool AdvanceRing(TKQRFileHeader& header, platform::TTimeStamp& start) const;
 
     int32_t capacity_ = 0;
     platform::TTimeStamp recordingStart_;

@@ -4,10 +4,12 @@
 // each recorded event kind, the stream's bytes, the events kind after kind as far as they fit, and zeros.
 
 #include "platform/clock.h"
+#include "platform/file.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace client {
@@ -30,6 +32,9 @@ struct TKQRFileHeader
     std::array<std::byte, 196> FormatAndInfo{}; ///< The stream's format, two zeros and the info area.
 
     uint64_t BlockOffset(int32_t index) const { return sizeof *this + uint64_t{BlockSize} * index; }
+
+    /// Where a block's data begin, after its header and one 32-bit value for each recorded kind.
+    uint32_t DataOffset() const;
 };
 static_assert(sizeof(TKQRFileHeader) == 256 && offsetof(TKQRFileHeader, TotalSamples) == 32 &&
               offsetof(TKQRFileHeader, FormatAndInfo) == 60);
@@ -42,6 +47,10 @@ struct TKQRBlockHeader
     uint32_t DataBytes = 0;
 };
 static_assert(sizeof(TKQRBlockHeader) == 20);
+
+/// Empty unless the block's data lie within the block and within the `fileSize` bytes of the file.
+std::optional<TKQRBlockHeader> ReadWholeBlockHeader(const platform::File& file, uint64_t fileSize,
+                                                    const TKQRFileHeader& header, int32_t index);
 
 /// A change at the receiver.
 struct TRecordEvent
@@ -62,6 +71,7 @@ enum EventKind
 };
 
 constexpr size_t EventKindCount = 7;
+constexpr uint32_t AllEventKinds = (1 << EventKindCount) - 1;
 
 /// One list for each kind, oldest event first.
 using TRecordEvents = std::array<std::vector<TRecordEvent>, EventKindCount>;

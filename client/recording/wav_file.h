@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/audio_format.h"
+#include "link/wave_format.h"
 #include "platform/clock.h"
 #include "platform/file.h"
 
@@ -22,7 +22,7 @@ public:
     bool IsOpen() const { return static_cast<bool>(file_); }
 
     /// Null while closed.
-    const link::AudioFormat* GetFormat() const { return format_ ? &*format_ : nullptr; }
+    const link::WaveFormat* GetFormat() const { return format_ ? &*format_ : nullptr; }
 
     uint64_t GetFileSize() const { return file_.Size().value_or(0); }
     platform::TDateTime GetLength() const { return ToDays(dataSize_); }
@@ -39,11 +39,12 @@ protected:
     bool ReadChunks();
 
     platform::File file_;
-    std::optional<link::AudioFormat> format_;
+    std::optional<link::WaveFormat> format_;
     uint32_t formatOffset_ = 0;
     uint32_t factOffset_ = 0; ///< 0 without a "fact" chunk.
     uint32_t dataOffset_ = 0;
     uint32_t dataSize_ = 0;
+    uint32_t declaredDataSize_ = 0; ///< Larger than `dataSize_` in a file that was cut.
     uint32_t position_ = 0;
 
 private:
@@ -68,11 +69,11 @@ public:
 
     /// Closes what is open and starts a new file in place of any other of that name. A format that cannot be
     /// recorded is refused before the file is touched.
-    bool Create(const std::string& path, const link::AudioFormat& format);
+    bool Create(const std::string& path, const link::WaveFormat& format);
 
     /// Continues a file, or creates it when there is none. Refuses, and leaves alone, one that is in use, has
     /// another format, or does not have "fmt ", "fact" and "data" in that order with nothing after them.
-    bool Append(const std::string& path, const link::AudioFormat& format);
+    bool Append(const std::string& path, const link::WaveFormat& format);
 
     /// The number of bytes stored. Fewer than given means that the recording cannot go on: the disk is full,
     /// or the file has reached the 4 GiB that the format allows.
@@ -82,9 +83,9 @@ public:
     bool Close() override;
 
 private:
-    bool CreateAs(const std::string& path, const link::AudioFormat& format, DWORD disposition);
-    bool WriteChunks(const link::AudioFormat& format);
-    bool Resume(const link::AudioFormat& format);
+    bool CreateAs(const std::string& path, const link::WaveFormat& format, DWORD disposition);
+    bool WriteChunks();
+    bool Resume(const link::WaveFormat& format);
     bool WriteSizes(uint32_t padding);
     uint32_t DataEnd() const { return dataOffset_ + dataSize_; }
 };
