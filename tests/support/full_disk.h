@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace test {
+
+/// While it lives, no file that this program writes with `WriteFile` can grow past `limit` bytes: a write
+/// stores what fits and fails as on a full disk. One at a time.
+class FullDisk
+{
+public:
+    explicit FullDisk(uint64_t limit);
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk();
+};
+
+} // namespace test
