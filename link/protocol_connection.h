@@ -40,6 +40,9 @@ public:
     int secondsUnauthenticated = 0;
     std::string rememberedPassword; ///< Of a login that came while there was no owner.
 
+    /// The service has announced its formats. Guarded by the service's lock.
+    bool streamsStarted = false;
+
     explicit CQ5SocketLite(Host host) : host_(host) {}
 
     /// Ends the previous connection first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/color.h"
 #include "platform/clock.h"
 #include "platform/window_thread.h"
 #include "server/logs/event_log_file.h"
@@ -53,7 +54,7 @@ private:
 
     /// True when the caller is the log's own thread, and so should write what is queued.
     bool Queue(std::string text, LogLevel level);
-    void AddLine(std::string_view text, COLORREF colour, platform::TDateTime time);
+    void AddLine(std::string_view text, forms::TColor color, platform::TDateTime time);
     void ScrollToEnd();
 
     forms::TRichEdit& pane_;
