@@ -30,10 +30,11 @@ private:
 
 /// Calls an event's handler, if it has one. The handler is copied, so it may rebind or destroy the event.
 template <class... Parameters, class... Arguments>
-void Fire(std::function<void(Parameters...)> event, Arguments&&... arguments)
+void Fire(const std::function<void(Parameters...)>& event, Arguments&&... arguments)
 {
-    if (event)
-        event(std::forward<Arguments>(arguments)...);
+    // Not taken by value: that would wrap an empty event of a derived class in one that seems set.
+    if (const auto handler = event)
+        handler(std::forward<Arguments>(arguments)...);
 }
 
 /// Gives a variable a value until the end of the scope, and then its old one back.
