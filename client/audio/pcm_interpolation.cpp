@@ -57,7 +57,7 @@ Frame Last(Frame frame, PcmLayout from, PcmLayout to)
 
 } // namespace
 
-void InterpolatePcm(platform::ByteView input, PcmLayout from, platform::ByteSpan output, PcmLayout to)
+void PcmConverter::operator()(platform::ByteView input, platform::ByteSpan output) const
 {
     const size_t inputFrames = input.size() / from.FrameBytes();
     const size_t outputFrames = output.size() / to.FrameBytes();

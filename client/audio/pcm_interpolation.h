@@ -14,8 +14,20 @@ struct PcmLayout
     size_t FrameBytes() const { return channels * bits / 8; }
 };
 
-/// Stretches the frames of `input` over all the frames of `output` by linear interpolation, changing their
-/// layout on the way. Samples of 8 bits count as signed. Without a whole input frame nothing is written.
-void InterpolatePcm(platform::ByteView input, PcmLayout from, platform::ByteSpan output, PcmLayout to);
+constexpr PcmLayout Mono8{1, 8};
+constexpr PcmLayout Mono16{1, 16};
+constexpr PcmLayout Stereo8{2, 8};
+constexpr PcmLayout Stereo16{2, 16};
+
+struct PcmConverter
+{
+    PcmLayout from;
+    PcmLayout to;
+
+    /// Stretches the frames of `input` over all the frames of `output` by linear interpolation, changing
+    /// their layout on the way. Samples of 8 bits count as signed. Without a whole input frame nothing is
+    /// written.
+    void operator()(platform::ByteView input, platform::ByteSpan output) const;
+};
 
 } // namespace client
