@@ -45,7 +45,18 @@ constexpr SpectrumDescription OwnSpectrum{.Span = 24'000, .FloorDbm = -140, .Ste
 /// The item that a player asks before each block; 0 silences it.
 constexpr int32_t PlaybackAudible = link::command::ReadItem;
 
+constexpr int32_t LowestFrequency = 9'000;
+constexpr int32_t HighestFrequency = 30'000'000;
 constexpr int32_t DefaultFrequency = 6'095'000;
+
+/// In Hz. With its top bit set, the value of `notification::Frequency` counts tens of Hz.
+constexpr int64_t FrequencyOf(int32_t value)
+{
+    return value < 0 ? int64_t{value & INT32_MAX} * 10 : value;
+}
+
+/// What `notification::SignalLevel` counts from.
+constexpr int32_t LevelZeroDbm = -140;
 
 struct ItemState
 {

@@ -1,5 +1,7 @@
 #include "simhost/radio_record.h"
 
+#include "simhost/items.h"
+
 namespace simhost {
 namespace {
 
@@ -11,8 +13,8 @@ constexpr size_t ModelField = RadioInfoPointerOffsets[0];
 constexpr size_t ModesField = RadioInfoPointerOffsets[3];
 constexpr size_t RangeField = RadioInfoPointerOffsets[std::size(RadioInfoPointerOffsets) - 1];
 
-constexpr int32_t Modes[] = {0, 1, 2, 4, 5, 18};
-constexpr int32_t FrequencyRange[] = {9'000, 30'000'000};
+constexpr int32_t Modes[] = {mode::CW, mode::AM, mode::FMN, mode::LSB, mode::USB, mode::DRM};
+constexpr int32_t FrequencyRange[] = {LowestFrequency, HighestFrequency};
 
 uint32_t AddressOf(ByteView block)
 {

@@ -3,7 +3,8 @@
 
 build64_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest)
 build32_packages=(cmake ninja-build g++-mingw-w64-i686-posix googletest)
-desktop_packages=(wine wine64 fonts-wine fonts-liberation xvfb xauth pulseaudio pulseaudio-utils)
+wine_packages=(wine wine64 fonts-wine fonts-liberation)
+desktop_packages=("${wine_packages[@]}" xvfb xauth pulseaudio pulseaudio-utils)
 # For looking at windows and listening to sound.
 capture_packages=(imagemagick openbox sox xdotool)
 wine32_packages=(wine32:i386)
