@@ -12,7 +12,7 @@ class Winsock
 {
 public:
     Winsock();
-    Winsock(const Winsock&) = delete;
+    Winsock(const Winsock&) : Winsock() {}
     Winsock& operator=(const Winsock&) = delete;
     ~Winsock();
 

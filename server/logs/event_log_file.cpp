@@ -37,6 +37,13 @@ File OpenToAppend(const std::string& path)
     return File::Open(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS);
 }
 
+/// True when the file is there but cannot be renamed.
+bool IsHeld(const std::string& path)
+{
+    constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    return FileExists(path) && !File::Open(path, DELETE, shareAll, OPEN_EXISTING);
+}
+
 } // namespace
 
 void EventLogFile::SetFileOptions(bool saveToFile, std::string directory, bool limitSize, int32_t fileCount)
@@ -79,19 +86,17 @@ std::string EventLogFile::Path(std::string_view number) const
 
 void EventLogFile::RotateFiles() const
 {
-    const auto archive = [this](int32_t number) { return Path(Format("%02d", number)); };
-    const auto rename = [](const std::string& from, const std::string& to) {
-        return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    };
+    std::vector<std::string> newestFirst = {Path()};
+    for (int32_t number = 0; number < fileCount_ - 1; ++number)
+        newestFirst.push_back(Path(Format("%02d", number)));
 
-    // A viewer may hold the current file. Moving the archives on first would then lose one with every line.
-    if (!File::Open(Path(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING))
+    // While a viewer holds one of the files, moving the others on would lose an archive with every line.
+    if (std::ranges::any_of(newestFirst, IsHeld))
         return;
 
-    for (int32_t number = fileCount_ - 3; number >= 0; --number)
-        if (FileExists(archive(number)) && !rename(archive(number), archive(number + 1)))
-            return;
-    rename(Path(), archive(0));
+    for (size_t to = newestFirst.size() - 1; to > 0; --to)
+        MoveFileExA(newestFirst[to - 1].c_str(), newestFirst[to].c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 } // namespace server

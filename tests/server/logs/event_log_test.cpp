@@ -36,6 +36,14 @@ TEST(EventLog, LinesAreColouredByLevelUnderAHeaderForEachDay)
                 ElementsAre(0x00FF00, 0xFF0000, 0xFF0000, 0, 0, 0x00FF00, 0xFF00FF, 0x0000FF, 0x00FF00));
 }
 
+TEST(EventLog, PaneFollowsTheNewestLine)
+{
+    test::LogPane view;
+    for (int line = 0; line < 40; ++line)
+        Log("line");
+    EXPECT_THAT(view.pane.GetLineCount() - view.pane.GetFirstVisibleLine(), AllOf(Ge(5), Le(12)));
+}
+
 TEST(EventLog, LinesOfOtherThreadsAreWrittenOnTheWindowsThreadInOrder)
 {
     test::LogPane view;
