@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The window layer. Everything in it belongs to the thread that created it.
@@ -113,6 +114,29 @@ private:
     TComponent* owner_ = nullptr;
     std::vector<std::unique_ptr<TComponent>> components_;
     platform::Lifetime lifetime_;
+};
+
+/// Gives a component's member a value for a scope, and the old one back if the component still lives.
+template <class T>
+class WatchedValue
+{
+public:
+    WatchedValue(TComponent& component, T& member, std::type_identity_t<T> value)
+        : component_(&component), member_(member), old_(std::exchange(member, value))
+    {}
+    WatchedValue(const WatchedValue&) = delete;
+    WatchedValue& operator=(const WatchedValue&) = delete;
+
+    ~WatchedValue()
+    {
+        if (component_)
+            member_ = old_;
+    }
+
+private:
+    Watch<TComponent> component_;
+    T& member_;
+    T old_;
 };
 
 } // namespace forms

@@ -218,6 +218,9 @@ protected:
 private:
     friend class TWinControl;
 
+    /// This control if it has a window, otherwise its parent.
+    TWinControl* GetWindowControl();
+    void HandleMouseMessage(const TMessage& message);
     void HandleMouseDown(TMouseButton button, const TMessage& message, bool second);
     void HandleMouseUp(TMouseButton button, const TMessage& message);
     void RememberAnchors();

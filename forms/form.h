@@ -48,7 +48,6 @@ class TForm : public TWinControl
 public:
     /// A form with an owner stays above it and has no minimise or maximise box. The owner may go first.
     explicit TForm(TForm* owner = nullptr, TFormStyle style = {});
-    ~TForm() override;
 
     TNotifyEvent OnShow;
     /// The action starts as `caHide`.
@@ -102,13 +101,14 @@ private:
 
     bool IsEmbedded();
     void PlaceAtFirstShow();
+    void PrepareToShow();
     void ApplyConstraints(MINMAXINFO& limits) const;
     bool ModalLoopEnded(bool hadOwner) const;
 
     // form_keys.cpp
     bool HandleShortcut(HWND target, WORD key, TShiftState shift);
-    bool HandleDialogKey(WORD key, TShiftState shift);
-    void SelectNext(bool forward);
+    void HandleDialogKey(WORD key, TShiftState shift);
+    TWinControl* NextTabStop(bool forward) const;
 
     Watch<TForm> owner_;
     TFormStyle style_;

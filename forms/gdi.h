@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/geometry.h"
 #include "platform/handle.h"
 
 #include <windows.h>
@@ -79,6 +80,15 @@ inline DeviceContext ClientDc(HWND window)
 inline DeviceContext FrameDc(HWND window)
 {
     return {GetWindowDC(window), {DcReleaser::OfWindow, window}};
+}
+
+/// Moves a context's origin to the corner of `bounds` and clips to them. False when nothing is left.
+inline bool ConfineDc(HDC dc, const TBounds& bounds)
+{
+    OffsetViewportOrgEx(dc, bounds.Left, bounds.Top, nullptr);
+    const RECT rect{0, 0, bounds.Width, bounds.Height};
+    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+    return RectVisible(dc, &rect);
 }
 
 } // namespace forms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/geometry.h"
+
 #include <windows.h>
 
 namespace forms {
@@ -11,6 +13,9 @@ struct TMessage
     WPARAM WParam = 0;
     LPARAM LParam = 0;
     LRESULT Result = 0;
+
+    /// The point that a mouse message carries.
+    TPoint Position() const;
 };
 
 /// What controls tell each other through `Perform`. The numbers lie above those of window messages,
@@ -27,7 +32,7 @@ enum ControlMessage : UINT
     CM_PARENTFONTCHANGED,  ///< Likewise.
     CM_MOUSEENTER,         ///< For a window, its windowless children count as inside.
     CM_MOUSELEAVE,
-    CM_DIALOGKEY,     ///< WParam: VK_RETURN or VK_ESCAPE. Offered round the form until one answers 1.
+    CM_DIALOGKEY,     ///< WParam: Enter, Escape or (with Ctrl) Tab. Offered round until one answers 1.
     CM_DIALOGCHAR,    ///< WParam: an accelerator character. Offered likewise.
     CM_BUTTONPRESSED, ///< WParam: a group index. LParam: the button.
     CM_DOCKCLIENT,    ///< LParam: a `TDockRequest`.

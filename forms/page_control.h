@@ -76,6 +76,7 @@ private:
     std::vector<TTabSheet*> GetTabs() const;
     void UpdateTabs();
     void ChooseTab(int index);
+    bool TurnPage(bool forward);
 
     Watch<TTabSheet> activePage_;
     TTabPosition tabPosition_ = tpTop;

@@ -52,7 +52,8 @@ protected:
 private:
     LRESULT Ask(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     int GetTextLength();
-    int DropOldestLines();
+    std::wstring ReadText();
+    void DropOldestLines();
     void ApplyColors();
 
     TScrollStyle scrollBars_;

@@ -25,18 +25,19 @@ public:
     bool GetVisible() const { return visible_; }
     void SetVisible(bool visible);
 
-    HWND GetHandle() const;
+    HWND GetHandle() const { return window_; }
 
 private:
     bool Notify(DWORD action) const;
     void HandleMessage(const TMessage& message);
+    void ShowMenu();
 
     Watch<TForm> form_;
     TPopupMenu menu_;
     std::string hint_;
     bool visible_ = false;
     bool onTaskbar_ = false;
-    std::unique_ptr<TWinControl> window_;
+    HWND window_ = nullptr;
 };
 
 } // namespace forms

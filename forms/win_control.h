@@ -139,15 +139,14 @@ protected:
 
 private:
     friend class TControl;
-    friend class TGraphicControl;
     friend class WindowBinding;
 
     // The control tree and layout: win_control.cpp
     void InsertControl(TControl& control);
     void RemoveControl(TControl& control);
-    void PlaceChild(TControl& control, const TBounds& bounds);
-    void InvalidateArea(const TBounds& area);
-    bool Reflect(TMessage& message, HWND child, ControlMessage as);
+    static void PlaceChild(TControl& control, const TBounds& bounds);
+    void DockClient(const TDockRequest& request);
+    void Reflect(TMessage& message, HWND child, ControlMessage as);
     void HandleControlMessage(TMessage& message);
 
     // The window: win_control_window.cpp
@@ -156,10 +155,13 @@ private:
     void UpdateShowing();
     void RestoreZOrder();
     void ApplyFontToWindow();
-    void WindowMoved();
-    void SurrenderFocus();
+    void ReportSize();
+    void ReadWindowRect();
+    void HandleWindowPosChanged(TMessage& message);
 
     // win_control_paint.cpp
+    void InvalidateArea(const TBounds& area);
+    bool PaintsItself() const;
     void HandlePaint(TMessage& message);
     void PaintAll(HDC dc);
     void HandleEraseBackground(TMessage& message);
@@ -167,15 +169,19 @@ private:
 
     // win_control_mouse.cpp
     void HandleMouse(TMessage& message);
+    void HandleCaptureLost(TMessage& message);
     void HandleSetCursor(TMessage& message);
     void HandleContextMenu(TMessage& message);
     TControl& ControlAt(TPoint point);
+    TControl& ControlAtScreen(TPoint point);
     void TrackPointer(TControl* under);
     void Capture(TControl* control);
     void RefreshCursor();
     void ShowHintWindow();
 
     // win_control_keys.cpp
+    void HandleSetFocus(TMessage& message);
+    void SurrenderFocus();
     void HandleKeyDown(TMessage& message);
     void HandleChar(TMessage& message);
 
