@@ -21,7 +21,9 @@ using Forms = OnAForm;
 class Later : TTimer
 {
 public:
-    explicit Later(std::function<void()> action, std::function<bool()> when = [] { return true; }) : TTimer(10)
+    explicit Later(
+        std::function<void()> action, std::function<bool()> when = [] { return true; })
+        : TTimer(10)
     {
         OnTimer = [this, action, when] {
             if (!when())
@@ -36,7 +38,8 @@ public:
 Later Answer(int button)
 {
     const auto dialog = [] { return FindWindowA("#32770", nullptr); };
-    return Later([=] { PostMessageA(dialog(), WM_COMMAND, button, 0); }, [=] { return IsWindowVisible(dialog()); });
+    return Later([=] { PostMessageA(dialog(), WM_COMMAND, button, 0); },
+                 [=] { return IsWindowVisible(dialog()); });
 }
 
 TEST_F(Forms, AModalFormBlocksItsOwnerIsCentredOnItAndGivesTheFocusBack)
@@ -175,7 +178,9 @@ TEST_F(Forms, AnyHandlerMayDestroyItsForm)
 TEST_F(Forms, AnExceptionEndsAtTheWindow)
 {
     int paints = 0;
-    form_.Add<TPaintBox>({0, 0, 10, 10}).OnPaint = [&] { throw std::runtime_error(std::to_string(++paints)); };
+    form_.Add<TPaintBox>({0, 0, 10, 10}).OnPaint = [&] {
+        throw std::runtime_error(std::to_string(++paints));
+    };
     UpdateWindow(form_.GetHandle());
     UpdateWindow(form_.GetHandle());
     EXPECT_EQ(paints, 1);

@@ -34,7 +34,8 @@ TEST_F(StandardControls, AnEditReportsEachChangeOnceAndSurvivesANewWindow)
 TEST_F(StandardControls, NothingTurnsGreyOnADarkFormWhenDisabled)
 {
     TControl* const controls[] = {&form_.Add<TEdit>({0, 0, 80, 20}), &form_.Add<TListBox>({0, 30, 80, 40}),
-                                  &form_.Add<TRichEdit>({0, 80, 80, 40}), &form_.Add<TCheckBox>({0, 130, 80, 20})};
+                                  &form_.Add<TRichEdit>({0, 80, 80, 40}),
+                                  &form_.Add<TCheckBox>({0, 130, 80, 20})};
     for (TControl* control : controls)
     {
         control->SetColor(clMaroon);
