@@ -8,7 +8,7 @@ namespace {
 constexpr int WidestText = 400;
 constexpr int PointerHeight = 20;
 constexpr TSize Margin{4, 2};
-constexpr UINT TextFlags = DT_WORDBREAK | DT_NOPREFIX;
+constexpr UINT TextFlags = DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP;
 
 } // namespace
 

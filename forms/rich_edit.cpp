@@ -24,6 +24,31 @@ CHARFORMATA ColorFormat(TColor color)
     return {.cbSize = sizeof(CHARFORMATA), .dwMask = CFM_COLOR, .crTextColor = ColorToRgb(color)};
 }
 
+/// Holds back the drawing that follows each step of a change, and has the pane painted once afterwards.
+class PaintPause
+{
+public:
+    // Ending the pause would show a hidden window.
+    explicit PaintPause(HWND pane) : pane_(IsWindowVisible(pane) ? pane : nullptr)
+    {
+        if (pane_)
+            SendMessageA(pane_, WM_SETREDRAW, FALSE, 0);
+    }
+    PaintPause(const PaintPause&) = delete;
+    PaintPause& operator=(const PaintPause&) = delete;
+
+    ~PaintPause()
+    {
+        if (!pane_)
+            return;
+        SendMessageA(pane_, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(pane_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    }
+
+private:
+    HWND pane_;
+};
+
 /// Lets the selection be used for editing, unseen, and then puts it back.
 class BorrowedSelection
 {
@@ -141,6 +166,7 @@ std::wstring TRichEdit::ReadText()
 
 void TRichEdit::AddLine(std::string_view text, TColor color)
 {
+    const PaintPause pause(GetHandle());
     if (GetTextLength() > capacity_)
         DropOldestLines();
 
@@ -219,8 +245,10 @@ int TRichEdit::GetFirstVisibleLine()
 
 void TRichEdit::ScrollLines(int count)
 {
-    if (count != 0)
-        Ask(EM_LINESCROLL, 0, count);
+    if (count == 0)
+        return;
+    const PaintPause pause(GetHandle());
+    Send(EM_LINESCROLL, 0, count);
 }
 
 void TRichEdit::ScrollToEnd()

@@ -117,9 +117,9 @@ TEST_F(Controls, RepaintingLeavesNoGdiObjectBehind)
         repaint(round);
 
     EXPECT_EQ(CountGdiObjects(), before);
-    EXPECT_EQ(CountPixels(Snapshot(gauge), clLime), 25 * 8);
     const GdiObject<HFONT> extra = TFont().CreateHandle();
     EXPECT_EQ(CountGdiObjects(), before + 1);
+    EXPECT_EQ(CountPixels(Snapshot(gauge), clLime), 25 * 8);
 }
 
 TEST_F(Controls, APressedControlHoldsTheMouseAndClicksOnlyInside)
