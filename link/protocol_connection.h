@@ -141,7 +141,6 @@ private:
     void PostToOwner(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
     // protocol_dispatch.cpp
-    void ExecuteHeldBytes();
     bool Admits(const CCommand& received) const;
     void Execute(const CCommand& received);
     void ExecutePlain(const CCommand& received);

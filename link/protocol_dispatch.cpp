@@ -34,17 +34,9 @@ bool IsUnsafeForHost(const Call& request)
 
 void CQ5SocketLite::ReceiveCommands()
 {
-    // Held bytes go first: a full buffer would not read, and a socket that is not read falls silent.
-    const auto session = Socket().WatchSession();
-    ExecuteHeldBytes();
-    if (session.expired())
-        return;
+    // Reading comes first: until then the socket is silent, and a handler would wait in vain for a reply.
     ReceiveToBuffer();
-    ExecuteHeldBytes();
-}
 
-void CQ5SocketLite::ExecuteHeldBytes()
-{
     const auto session = Socket().WatchSession();
     while (!session.expired())
     {

@@ -13,7 +13,7 @@ class Winsock
 public:
     Winsock();
     Winsock(const Winsock&) : Winsock() {}
-    Winsock& operator=(const Winsock&) = delete;
+    Winsock& operator=(const Winsock&) { return *this; }
     ~Winsock();
 
 private:

@@ -300,7 +300,8 @@ void TWSocket::DropSendBuffer()
 
 size_t TWSocket::Receive(ByteSpan buffer)
 {
-    const int count = state_ == SocketState::Connected && !buffer.empty() ? DoRecv(buffer) : 0;
+    // Also with no room: it is the call that lets Winsock report data again.
+    const int count = state_ == SocketState::Connected ? DoRecv(buffer) : 0;
     receivedAny_ |= count > 0;
     return std::max(count, 0);
 }
