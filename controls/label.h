@@ -17,7 +17,7 @@ public:
 
     /// Whether disabled text looks engraved, by a copy in `BurriedColor` one pixel lower right.
     bool GetShowBurried() const { return showBurried_; }
-    void SetShowBurried(bool show) { Restyle(*this, showBurried_, show); }
+    void SetShowBurried(bool show) { controls::Restyle(*this, showBurried_, show); }
     forms::TColor GetBurriedColor() const { return burriedColor_; }
     void SetBurriedColor(forms::TColor color);
 

@@ -48,6 +48,7 @@ public:
 
 protected:
     void Paint() override;
+    void WndProc(forms::TMessage& message) override;
 
 private:
     template <class T>

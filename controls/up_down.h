@@ -58,7 +58,6 @@ protected:
     /// Lays the buttons out.
     virtual void WMSize();
 
-    void BoundsChanged(const forms::TBounds& previous) override;
     void WndProc(forms::TMessage& message) override;
 
 private:
