@@ -33,6 +33,9 @@ void TstFrequencyEdit::AdjustEditRect()
 
     const TSize frame = FrameOffset();
     numberRect_ = {frame.Width, frame.Height, GetClientWidth() - column.Width - frame.Width, column.Height};
+
+    // The margins that come with a font would make the number jump when the field gets the focus.
+    Send(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetEditRect();
 }
 
