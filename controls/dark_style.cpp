@@ -42,7 +42,7 @@ void Style(TstCustomEdit& edit)
 void Style(TpdPageControl& pages)
 {
     pages.SetColor(Background);
-    pages.SetColorLight(forms::Grey(48));
+    pages.SetColorLight(forms::Grey(96));
     pages.SetColorOfFrame(forms::clAqua);
 }
 
