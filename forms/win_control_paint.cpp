@@ -109,6 +109,8 @@ void TWinControl::PaintAll(HDC dc)
 
 void TWinControl::PaintWindow(HDC dc)
 {
+    // A system control may leave the context clipped to its text.
+    const SavedDc saved(dc);
     TMessage print{WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT};
     DefaultHandler(print);
 }
