@@ -1,16 +1,19 @@
 #include "controls/dark_style.h"
 
 namespace controls::dark {
-namespace {
-
-constexpr forms::TColor ButtonFace = forms::Grey(96);
-
-} // namespace
 
 void StyleSurface(forms::TWinControl& surface)
 {
     surface.SetColor(Background);
     surface.SetFontColor(Text);
+}
+
+void StyleDisplay(TstPanel& panel)
+{
+    panel.SetBevelStyle(bsGradientInner);
+    panel.SetBevelWidth(3);
+    panel.SetParentShadow(true);
+    panel.SetColor(forms::clBlack);
 }
 
 void Style(TstSpeedButton& button)
@@ -48,11 +51,7 @@ void Style(TpdPageControl& pages)
 
 TpdXYGraph& AddTrafficGraph(TstPanel& panel, std::string_view caption)
 {
-    panel.SetBevelStyle(bsGradientInner);
-    panel.SetBevelWidth(3);
-    panel.SetParentShadow(true);
-    panel.SetColor(forms::clBlack);
-
+    StyleDisplay(panel);
     auto& graph = panel.AddAligned<TpdXYGraph>(forms::alClient, 0, caption);
     graph.SetNumSamples(20);
     graph.SetGridHSpacing(20);

@@ -9,18 +9,22 @@
 namespace controls::dark {
 
 constexpr forms::TColor Background = forms::Grey(64);
+constexpr forms::TColor ButtonFace = forms::Grey(96);
 constexpr forms::TColor Text = forms::Grey(232);
 constexpr forms::TColor DisabledText = forms::Grey(140);
 
 /// A form, or anything else whose children follow its colour and font.
 void StyleSurface(forms::TWinControl& surface);
 
+/// Black and sunken.
+void StyleDisplay(TstPanel& panel);
+
 void Style(TstSpeedButton& button);
 void Style(TmyUpDown& upDown);
 void Style(TstCustomEdit& edit);
 void Style(TpdPageControl& pages);
 
-/// A sunken panel that a graph of the last twenty traffic samples fills.
+/// Makes the panel a display and fills it with a graph of the last twenty traffic samples.
 TpdXYGraph& AddTrafficGraph(TstPanel& panel, std::string_view caption);
 
 /// Adds a sample to such a graph, in bits per second, and shows it in the label.

@@ -3,6 +3,7 @@
 #include "forms/menu.h"
 #include "forms/screen.h"
 #include "platform/guard.h"
+#include "platform/module.h"
 
 namespace forms {
 namespace {
@@ -52,6 +53,19 @@ TMainMenu& TForm::GetMenu()
     if (!menu_)
         menu_ = &Own<TMainMenu>(*this);
     return *menu_;
+}
+
+void TForm::SetIcon(WORD resource)
+{
+    const auto load = [&](WPARAM kind, int sizeMetric) {
+        const int size = GetSystemMetrics(sizeMetric);
+        const HANDLE icon =
+            LoadImageA(platform::ThisModule(), MAKEINTRESOURCEA(resource), IMAGE_ICON, size, size, 0);
+        Send(WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+        return Icon(static_cast<HICON>(icon));
+    };
+    smallIcon_ = load(ICON_SMALL, SM_CXSMICON);
+    largeIcon_ = load(ICON_BIG, SM_CXICON);
 }
 
 void TForm::SetTopmost(bool topmost)

@@ -64,6 +64,11 @@ public:
     bool GetKeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool preview) { keyPreview_ = preview; }
 
+    /// Takes the icon with this number from the module's resources, for the caption and the task bar.
+    void SetIcon(WORD resource);
+    /// The small one; null when the form has none.
+    HICON GetIcon() const { return smallIcon_.Get(); }
+
     bool GetTopmost() const { return topmost_; }
     void SetTopmost(bool topmost);
 
@@ -113,6 +118,8 @@ private:
     Watch<TForm> owner_;
     TFormStyle style_;
     TMainMenu* menu_ = nullptr;
+    Icon smallIcon_;
+    Icon largeIcon_;
     Watch<TWinControl> activeControl_;
     TModalResult modalResult_ = mrNone;
     int openDialogs_ = 0;

@@ -19,6 +19,13 @@ inline void DeleteGdiObject(HGDIOBJ object)
 template <class Handle>
 using GdiObject = platform::Owned<Handle, DeleteGdiObject>;
 
+inline void DeleteIcon(HICON icon)
+{
+    DestroyIcon(icon);
+}
+
+using Icon = platform::Owned<HICON, DeleteIcon>;
+
 /// Owns a GDI object and keeps it selected into a device context for a scope.
 class SelectedObject
 {

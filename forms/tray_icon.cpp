@@ -80,7 +80,8 @@ bool TTrayIcon::Notify(DWORD action) const
                          .hWnd = window_,
                          .uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP,
                          .uCallbackMessage = CallbackMessage,
-                         .hIcon = LoadIconA(nullptr, IDI_APPLICATION)};
+                         .hIcon = form_ && form_->GetIcon() ? form_->GetIcon()
+                                                            : LoadIconA(nullptr, IDI_APPLICATION)};
     platform::SetFieldText(icon.szTip, hint_);
     return Shell_NotifyIconA(action, &icon);
 }
