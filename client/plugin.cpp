@@ -60,5 +60,5 @@ extern "C" __declspec(dllexport) void __stdcall ulxPluginDone()
 {
     // An instance that was closed in the middle of a wait or a dialog still has to return through this code.
     if (client::TfrmMain::AnyExists())
-        platform::PinThisModule();
+        platform::PinThisModule().Release();
 }

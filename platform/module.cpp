@@ -11,6 +11,14 @@ HMODULE ThisModule()
     return reinterpret_cast<HMODULE>(&__ImageBase);
 }
 
+Library PinThisModule()
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const char*>(ThisModule()),
+                       &module);
+    return Library(module);
+}
+
 std::string ModulePath(HMODULE module)
 {
     char path[MAX_PATH];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "platform/handle.h"
 
 #include <string>
 
@@ -8,6 +8,9 @@ namespace platform {
 
 /// The DLL or program that this code is linked into.
 HMODULE ThisModule();
+
+/// One more reference to this module.
+Library PinThisModule();
 
 std::string ModulePath(HMODULE module);
 

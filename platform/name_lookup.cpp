@@ -13,15 +13,6 @@ namespace {
 constexpr int MaxJobs = 32;
 std::atomic<int> jobCount = 0;
 
-/// One more reference to this module.
-Library PinThisModule()
-{
-    HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const char*>(ThisModule()),
-                       &module);
-    return Library(module);
-}
-
 } // namespace
 
 struct NameLookup::Job

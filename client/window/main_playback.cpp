@@ -14,7 +14,7 @@ using std::chrono::seconds;
 constexpr int BlocksAhead = 2;
 
 /// The host's item that is 0 while a playback is to be silent.
-constexpr int32_t PlaybackAudible = 16386;
+constexpr int32_t PlaybackAudible = link::command::ReadItem;
 
 } // namespace
 
