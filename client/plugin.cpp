@@ -31,16 +31,17 @@ intptr_t StartInstance(int32_t id, const link::TUlxRadioInfo& radio, link::TUlxH
 
 } // namespace
 
-extern "C" __declspec(dllexport) int32_t __stdcall ulxPluginInit(int32_t, const char*, char* name,
-                                                                 int32_t length)
+extern "C" __declspec(dllexport) int32_t
+    __stdcall ulxPluginInit(int32_t, const char*, char* name, int32_t length)
 {
     platform::Guarded(
         [&] { std::ranges::fill(link::CopyPluginName(client::PluginName, name, length), std::byte{0}); });
     return PluginIdentification;
 }
 
-extern "C" __declspec(dllexport) intptr_t __stdcall ulxPluginStart(int32_t id, const link::TUlxRadioInfo* radio,
-                                                                   link::TUlxHostCallback callback, int32_t* out)
+extern "C" __declspec(dllexport) intptr_t
+    __stdcall ulxPluginStart(int32_t id, const link::TUlxRadioInfo* radio, link::TUlxHostCallback callback,
+                             int32_t* out)
 {
     intptr_t instance = link::NoInstance;
     if (radio)

@@ -159,7 +159,8 @@ std::optional<std::string> ParseDRMStatus(platform::ByteView packet, BroadcastSt
 platform::Bytes BuildServiceChoice(std::string_view sender, int index)
 {
     const link::DrmServiceChoice choice{.Service = static_cast<uint16_t>(index + 1)};
-    return link::BuildDemodMessage({sender, link::demod_message::SelectService, platform::BytesOf(choice)}, 0);
+    return link::BuildDemodMessage({sender, link::demod_message::SelectService, platform::BytesOf(choice)},
+                                   0);
 }
 
 } // namespace client

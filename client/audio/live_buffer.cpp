@@ -11,7 +11,8 @@ namespace {
 constexpr float Full = 100;
 constexpr int32_t MaxLength = 600;
 
-/// Audio arrives in messages of about this size, so a buffer that holds fewer than three would keep running dry.
+/// Audio arrives in messages of about this size, so a buffer that holds fewer than three would keep running
+/// dry.
 constexpr uint32_t MessageSize = 1024;
 constexpr uint32_t MinimumMessages = 3;
 constexpr uint32_t TenthsPerSecond = 10;

@@ -14,7 +14,8 @@ DialogForm::DialogForm(TForm* owner, std::string_view caption, int width, int he
     OnKeyDown = [this](WORD& key, TShiftState) { FormKeyDown(key); };
 }
 
-controls::TstSpeedButton& DialogForm::AddResultButton(int place, std::string_view caption, TModalResult result)
+controls::TstSpeedButton& DialogForm::AddResultButton(int place, std::string_view caption,
+                                                      TModalResult result)
 {
     const TBounds bounds{GetClientWidth() - 78 - place * 76, GetClientHeight() - 31, 70, 23};
     auto& button = Anchored(akRight | akBottom, AddButton(pnlMain, bounds, caption));

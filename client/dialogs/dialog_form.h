@@ -11,7 +11,8 @@ protected:
     DialogForm(forms::TForm* owner, std::string_view caption, int width, int height);
 
     /// A button in the bottom row that ends the dialog. Place 0 is the rightmost.
-    controls::TstSpeedButton& AddResultButton(int place, std::string_view caption, forms::TModalResult result);
+    controls::TstSpeedButton& AddResultButton(int place, std::string_view caption,
+                                              forms::TModalResult result);
 
     controls::TstPanel& pnlMain;
 

@@ -44,21 +44,17 @@ TLabel& AddDetail(TstPanel& section, int row, std::string_view title)
 } // namespace
 
 TdlgWavInfo::TdlgWavInfo(TForm* owner, const std::string& path)
-    : DialogForm(owner, "Audio File Info", 376, 308),
-      pnlFile(AddSection(pnlMain, 8, 68, "File Name:")),
-      lblFileName(AddLongText(pnlFile, shPathMiddle)),
-      lblSize(AddValue(pnlFile, {90, 45}, 50, "Size:")),
+    : DialogForm(owner, "Audio File Info", 376, 308), pnlFile(AddSection(pnlMain, 8, 68, "File Name:")),
+      lblFileName(AddLongText(pnlFile, shPathMiddle)), lblSize(AddValue(pnlFile, {90, 45}, 50, "Size:")),
       lblDuration(AddValue(pnlFile, {250, 45}, 56, "Duration:")),
       pnlFormat(AddSection(pnlMain, 80, 47, "Audio Format Description:")),
       lblFormatDescr(AddLongText(pnlFormat, shEnd)),
-      pnlDetails(AddSection(pnlMain, 131, 141, "Format Details:")),
-      lblTag(AddDetail(pnlDetails, 0, "Tag:")),
+      pnlDetails(AddSection(pnlMain, 131, 141, "Format Details:")), lblTag(AddDetail(pnlDetails, 0, "Tag:")),
       lblSamplesPerSec(AddDetail(pnlDetails, 1, "Samples per sec:")),
       lblChannels(AddDetail(pnlDetails, 2, "Channels:")),
       lblBitsPerSample(AddDetail(pnlDetails, 3, "Bits per sample:")),
       lblBlockAlign(AddDetail(pnlDetails, 4, "Block align:")),
-      lblAvg(AddDetail(pnlDetails, 5, "Avg bytes per sec:")),
-      lblcbSize(AddDetail(pnlDetails, 6, "cbSize:")),
+      lblAvg(AddDetail(pnlDetails, 5, "Avg bytes per sec:")), lblcbSize(AddDetail(pnlDetails, 6, "cbSize:")),
       btnOk(AddResultButton(0, "&OK", mrOk))
 {
     lblFileName.SetCaption(path);

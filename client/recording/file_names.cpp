@@ -71,7 +71,9 @@ std::string DefaultLogName(std::string_view description, std::string_view addres
         name.append(description);
 
     // With one of these in the name, the save dialog either refuses to open or points at another folder.
-    const auto reserved = [](char c) { return std::string_view(R"(\/:*?"<>|)").find(c) != std::string_view::npos; };
+    const auto reserved = [](char c) {
+        return std::string_view(R"(\/:*?"<>|)").find(c) != std::string_view::npos;
+    };
     for (char* at = name.data(); *at; at = CharNextA(at))
     {
         if (reserved(*at))

@@ -30,6 +30,7 @@ struct TRadioSettings
 {
     int32_t InfoValue = 0;
     std::string HostName;
+    int32_t Frequency = 0; ///< At the start. The file has no place for it but its first event.
 };
 
 void FreeRecordEvents(TRecordEvents& events);

@@ -8,13 +8,13 @@
 
 namespace client {
 
-/// Continues a local copy of the server's DRM log. The copy is open only while data is on its way, so a request
-/// that the server answers in any other way, or not at all, holds nothing.
+/// Continues a local copy of the server's DRM log. The copy is open only while data is on its way, so a
+/// request that the server answers in any other way, or not at all, holds nothing.
 class LogDownload
 {
 public:
-    /// Creates the copy when it is missing and says where it ends. Empty when it cannot be written or read, and
-    /// while a download runs.
+    /// Creates the copy when it is missing and says where it ends. Empty when it cannot be written or read,
+    /// and while a download runs.
     std::optional<link::DrmLogResume> Prepare(const std::string& path);
 
     /// Starts the download or, while it runs, takes its new size. False when the server has nothing to send.

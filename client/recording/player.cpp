@@ -9,7 +9,8 @@ bool Player::Open(const std::string& path)
         return false;
 
     const link::WaveFormat& format = *file_.Format();
-    const uint64_t blocks = (uint64_t{format->nAvgBytesPerSec} + format->nBlockAlign - 1) / format->nBlockAlign;
+    const uint64_t blocks =
+        (uint64_t{format->nAvgBytesPerSec} + format->nBlockAlign - 1) / format->nBlockAlign;
     block_.resize(static_cast<size_t>(std::min(blocks * format->nBlockAlign, file_.FileSize())));
     decoder_.SetSourceFormat(format);
     return true;

@@ -6,14 +6,14 @@
 namespace client {
 namespace {
 
-/// A squelched receiver sends no audio, perhaps for days, while its level keeps changing. No block has room for
-/// this many events.
+/// A squelched receiver sends no audio, perhaps for days, while its level keeps changing. No block has room
+/// for this many events.
 constexpr size_t MaxWaitingEvents = 50'000;
 
 } // namespace
 
 bool Recorder::Start(const std::string& path, const link::TRecordRequest& request,
-                     const link::WaveFormat& stream, const link::WaveFormat& pcm)
+                     const link::WaveFormat& stream, const link::WaveFormat& pcm, int32_t frequency)
 {
     Stop();
     DiscardEvents();
@@ -33,7 +33,7 @@ bool Recorder::Start(const std::string& path, const link::TRecordRequest& reques
         .PcmFormat = pcm,
         .EventKinds = EventKindSet().set(SignalLevelEvent).set(FrequencyEvent).set(ModeEvent),
     };
-    const TRadioSettings settings{.HostName = platform::LocalHostName()};
+    const TRadioSettings settings{.HostName = platform::LocalHostName(), .Frequency = frequency};
     return append ? kqr_.Append(params, settings) : kqr_.Create(params, settings);
 }
 

@@ -17,10 +17,10 @@ public:
         Failed,
     };
 
-    /// Opens `path`, whose extension chooses the kind, as the request's mode says. `pcm` is what `stream` decodes
-    /// to. False when the file cannot be written; nothing is recording then.
+    /// Opens `path`, whose extension chooses the kind, as the request's mode says. `pcm` is what `stream`
+    /// decodes to. False when the file cannot be written; nothing is recording then.
     bool Start(const std::string& path, const link::TRecordRequest& request, const link::WaveFormat& stream,
-               const link::WaveFormat& pcm);
+               const link::WaveFormat& pcm, int32_t frequency);
 
     /// False when the last of the audio did not reach the file.
     bool Stop();

@@ -12,8 +12,8 @@ constexpr TColor LedOff = 0x404080;
 constexpr TColor UnavailableTitleColor = clTeal;
 constexpr TColor UnavailableValueColor = Rgb(128, 128, 0);
 
-constexpr const char* Titles[DrmPage::ServiceView::Rows] = {"Name:", "Country:", "Language:", "Type:",
-                                                            "Encoding:"};
+constexpr const char* Titles[DrmPage::ServiceView::Rows] = {
+    "Name:", "Country:", "Language:", "Type:", "Encoding:"};
 
 TstPanel& AddLed(TstPanel& panel, int top, std::string_view caption)
 {
@@ -54,10 +54,8 @@ void ShowService(const ServiceInfo& service, size_t index, const DrmPage::Servic
 } // namespace
 
 DrmPage::DrmPage(TTabSheet& page)
-    : pnlSignal(AddPanel(page, alLeft, 100)),
-      DRMSyncLed(AddLed(pnlSignal, 32, "Sync")),
-      DRMDataLed(AddLed(pnlSignal, 54, "Data")),
-      DRMAudioLed(AddLed(pnlSignal, 76, "Audio")),
+    : pnlSignal(AddPanel(page, alLeft, 100)), DRMSyncLed(AddLed(pnlSignal, 32, "Sync")),
+      DRMDataLed(AddLed(pnlSignal, 54, "Data")), DRMAudioLed(AddLed(pnlSignal, 76, "Audio")),
       LabelSNR(AddLabel(pnlSignal, {12, 104, 80, 18}, "", ValueColor)),
       pdPageControlDRMStatus(AddPages(AddPanel(page, alClient)))
 {

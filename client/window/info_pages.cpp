@@ -51,11 +51,8 @@ TmyLabel& AddFootLine(TTabSheet& page, int linesBelow, std::string_view text, TC
 } // namespace
 
 StatisticsPage::StatisticsPage(TTabSheet& page)
-    : sheet(page),
-      pnlStatistics(AddPanel(page, alClient)),
-      pnlIncoming(AddWell(pnlStatistics, {})),
-      pnlOutgoing(AddWell(pnlStatistics, {})),
-      grIncoming(dark::AddTrafficGraph(pnlIncoming, "Incoming")),
+    : sheet(page), pnlStatistics(AddPanel(page, alClient)), pnlIncoming(AddWell(pnlStatistics, {})),
+      pnlOutgoing(AddWell(pnlStatistics, {})), grIncoming(dark::AddTrafficGraph(pnlIncoming, "Incoming")),
       grOutgoing(dark::AddTrafficGraph(pnlOutgoing, "Outgoing")),
       lblIn(AddLabel(pnlStatistics, {50, 2, 120, RatesHeight}, "0 b/s", ValueColor)),
       lblOutDesc(AddLabel(pnlStatistics, {0, 2, 44, RatesHeight}, "Out:")),
@@ -80,7 +77,8 @@ void StatisticsPage::tsStatisticsResize() const
 AboutPage::AboutPage(TTabSheet& page)
     : sheet(page), lblVersion(AddFootLine(page, 1, link::VersionText(), clLime))
 {
-    AddFootLine(page, 2, "Q5 DRM Tev Client", clLime).SetFont({.Height = -13, .Color = ValueColor, .Bold = true});
+    AddFootLine(page, 2, "Q5 DRM Tev Client", clLime)
+        .SetFont({.Height = -13, .Color = ValueColor, .Bold = true});
     AddFootLine(page, 0, "Kestrova Communications", clSilver);
     page.Add<TImage>({0, 0, page.GetWidth(), page.GetHeight() - 60}, DrawEmblem()).SetAnchors(akAll);
 }

@@ -28,8 +28,8 @@ void TfrmMain::btnConnectClick()
     if (!connection_.IsConnected())
         return;
 
-    if (!download_.Running() ||
-        Confirm("Log download in progress. Are you sure you want to disconnect?", "Question", MB_ICONQUESTION))
+    if (!download_.Running() || Confirm("Log download in progress. Are you sure you want to disconnect?",
+                                        "Question", MB_ICONQUESTION))
     {
         connection_.Disconnect();
     }

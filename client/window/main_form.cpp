@@ -53,24 +53,14 @@ bool TfrmMain::AnyExists()
 }
 
 TfrmMain::TfrmMain(const link::TUlxRadioInfo& radio, link::TUlxHostCallback callback)
-    : TForm(nullptr, {.BorderStyle = bsNone}),
-      top(Styled(*this)),
-      pcMain(AddPages(*this)),
-      drm(pcMain.AddPage("DRM")),
-      recorder(pcMain.AddPage("Recorder")),
-      audio(pcMain.AddPage("Audio Options")),
-      statistics(pcMain.AddPage("Statistics")),
-      reLog(AddTextPane(pcMain.AddPage("Event Log"), ssVertical)),
-      tsHelp(pcMain.AddPage("Help")),
-      reHelp(AddTextPane(tsHelp, ssBoth)),
-      about(pcMain.AddPage("About")),
-      logging(pcMain.AddPage("Logging")),
-      LogDownloadTimeoutTimer(5000, {}, false),
-      host_{callback, reinterpret_cast<intptr_t>(GetHandle())},
-      radio_(CopyOf(radio)),
-      hostModeText_(platform::FieldText(radio_->SerialNumber)),
-      inbox_(std::bind_front(&TfrmMain::Receive, this)),
-      connection_(host_),
+    : TForm(nullptr, {.BorderStyle = bsNone}), top(Styled(*this)), pcMain(AddPages(*this)),
+      drm(pcMain.AddPage("DRM")), recorder(pcMain.AddPage("Recorder")),
+      audio(pcMain.AddPage("Audio Options")), statistics(pcMain.AddPage("Statistics")),
+      reLog(AddTextPane(pcMain.AddPage("Event Log"), ssVertical)), tsHelp(pcMain.AddPage("Help")),
+      reHelp(AddTextPane(tsHelp, ssBoth)), about(pcMain.AddPage("About")), logging(pcMain.AddPage("Logging")),
+      LogDownloadTimeoutTimer(5000, {}, false), host_{callback, reinterpret_cast<intptr_t>(GetHandle())},
+      radio_(CopyOf(radio)), hostModeText_(platform::FieldText(radio_->SerialNumber)),
+      inbox_(std::bind_front(&TfrmMain::Receive, this)), connection_(host_),
       spectrum_(Own<CISpectrumAnalyzer>(link::PluginPath("Shared Files")))
 {
     SetUpSpectrum();
@@ -139,7 +129,8 @@ void TfrmMain::StartUp()
     ieVolumeValueChange();
     SendMute();
     SendBandwidth();
-    if (const int32_t squelched = host_.ReadItem(link::notification::Squelched); squelched != link::NotAvailable)
+    if (const int32_t squelched = host_.ReadItem(link::notification::Squelched);
+        squelched != link::NotAvailable)
         ApplySquelch(squelched != 0);
 
     btnReloadCLick();

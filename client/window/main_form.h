@@ -20,12 +20,12 @@ namespace client {
 
 constexpr std::string_view PluginName = "Q5 DRM Tev Client Demodulator";
 
-/// One instance of the plug-in: its window, and the glue between the host, the connection and the controls. All
-/// of it runs on the thread that started it.
+/// One instance of the plug-in: its window, and the glue between the host, the connection and the controls.
+/// All of it runs on the thread that started it.
 ///
-/// The host may close the instance inside any call to it, and during any wait or dialog. So every event comes in
-/// through `Run`, which keeps the object alive until the handler returns. A closed instance makes no more host
-/// calls and runs no more handlers.
+/// The host may close the instance inside any call to it, and during any wait or dialog. So every event comes
+/// in through `Run`, which keeps the object alive until the handler returns. A closed instance makes no more
+/// host calls and runs no more handlers.
 class TfrmMain : public forms::TForm
 {
 public:

@@ -70,7 +70,8 @@ bool TfrmMain::OpenWaveOut(const link::WaveFormat& pcm)
 void TfrmMain::OpenLiveOutput()
 {
     waveOut_.Close();
-    if (const std::optional<link::WaveFormat> pcm = connection_.GetDestinationFormat(); pcm && OpenWaveOut(*pcm))
+    if (const std::optional<link::WaveFormat> pcm = connection_.GetDestinationFormat();
+        pcm && OpenWaveOut(*pcm))
         waveOut_.Pause();
 }
 

@@ -11,7 +11,8 @@ namespace log_call = link::log_call;
 
 void TfrmMain::stSpeedButtonEnableLoggingClick()
 {
-    connection_.CallRemote(true, logging.stSpeedButtonEnableLogging.GetDown() ? log_call::Start : log_call::Stop);
+    connection_.CallRemote(true,
+                           logging.stSpeedButtonEnableLogging.GetDown() ? log_call::Start : log_call::Stop);
 }
 
 void TfrmMain::stSpeedButtonDownloadClick()
@@ -62,7 +63,8 @@ void TfrmMain::myIntEditLogDlSpeedLimitValueChange()
 void TfrmMain::SendSpeedLimit(bool wait)
 {
     const bool limited = logging.stSpeedButtonEnableSpeedLimit.GetDown();
-    connection_.CallRemote(wait, log_call::SpeedLimit, limited ? logging.myIntEditLogDlSpeedLimit.GetValue() : 0);
+    connection_.CallRemote(wait, log_call::SpeedLimit,
+                           limited ? logging.myIntEditLogDlSpeedLimit.GetValue() : 0);
 }
 
 /// 1 for a call that was understood, otherwise 0.

@@ -158,7 +158,8 @@ void TfrmMain::ApplyPowerState()
     spectrum_.SetVisEnable(on);
 
     const std::initializer_list<forms::TWinControl*> containers = {
-        &top.pnlAddress, &audio.pnlVolume, &top.pnlIF, &recorder.sheet, &statistics.sheet, &tsHelp, &about.sheet,
+        &top.pnlAddress,   &audio.pnlVolume, &top.pnlIF,   &recorder.sheet,
+        &statistics.sheet, &tsHelp,          &about.sheet,
     };
     for (forms::TWinControl* container : containers)
         EnableChildren(on, *container);

@@ -33,7 +33,8 @@ void TfrmMain::btnPlayClick()
     playing_ = true;
 
     // A name that was typed becomes the selection, and that starts the playback afresh.
-    if (const int index = recorder.FileList.IndexOf(name); index >= 0 && index != recorder.FileList.GetItemIndex())
+    if (const int index = recorder.FileList.IndexOf(name);
+        index >= 0 && index != recorder.FileList.GetItemIndex())
         return SelectFile(index);
 
     UpdateRecorderButtons();
@@ -124,7 +125,8 @@ void TfrmMain::UpdatePositionLabel()
     else if (playing_)
     {
         const std::chrono::milliseconds position = player_.Position();
-        recorder.lblPosition.SetCaption("(" + ClockText(position) + " / " + ClockText(player_.Length()) + ")");
+        recorder.lblPosition.SetCaption("(" + ClockText(position) + " / " + ClockText(player_.Length()) +
+                                        ")");
         const platform::ScopedValue setting(settingPosition_, true);
         recorder.sbFilePosition.SetPosX((position.count() + 500) / 1000);
     }

@@ -45,7 +45,8 @@ void TfrmMain::FileListChange()
     if (!playing_ && !recorder_.Active())
     {
         RecordingReader file;
-        recorder.lblPosition.SetCaption(file.Open(*path) ? "(" + ClockText(file.Length()) + ")" : "(unknown)");
+        recorder.lblPosition.SetCaption(file.Open(*path) ? "(" + ClockText(file.Length()) + ")"
+                                                         : "(unknown)");
     }
     UpdateFileSizeLabel();
 }
@@ -77,15 +78,16 @@ void TfrmMain::btnPrevFileClick()
 
 void TfrmMain::btnNextFileClick()
 {
-    if (const int next = recorder.FileList.GetItemIndex() + 1; next < std::ssize(recorder.FileList.GetItems()))
+    if (const int next = recorder.FileList.GetItemIndex() + 1;
+        next < std::ssize(recorder.FileList.GetItems()))
         SelectFile(next);
 }
 
 void TfrmMain::btnDeleteFileClick()
 {
     const std::optional<std::string> path = SelectedFile();
-    if (!path ||
-        !Confirm("Do you want to delete the file: \"" + *path + "\"?", "Delete Selected File", MB_ICONWARNING))
+    if (!path || !Confirm("Do you want to delete the file: \"" + *path + "\"?", "Delete Selected File",
+                          MB_ICONWARNING))
         return;
 
     if (DeleteFileA(path->c_str()))

@@ -30,7 +30,10 @@ bool TfrmMain::StartRecording(TRecordRequest request)
     btnStopClick();
     const std::optional<link::WaveFormat> stream = connection_.GetSourceFormat();
     const std::optional<link::WaveFormat> pcm = connection_.GetDestinationFormat();
-    if (closed_ || !path || !stream || !pcm || !recorder_.Start(*path, request, *stream, *pcm))
+    if (closed_ || !path || !stream || !pcm)
+        return false;
+    const int32_t frequency = KindOf(*path) == FileKind::Kqr ? host_.ReadItem(item::Frequency) : 0;
+    if (!recorder_.Start(*path, request, *stream, *pcm, frequency))
         return false;
 
     if (recorder_.KeepsEvents())

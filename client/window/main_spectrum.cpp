@@ -12,7 +12,8 @@ constexpr struct
 {
     int32_t hertz;
     const char* text;
-} BandwidthSteps[] = {{94, "93.75 Hz"}, {188, "187.5 Hz"}, {375, "375 Hz"}, {750, "750 Hz"}, {1500, "1.5 kHz"}};
+} BandwidthSteps[] = {
+    {94, "93.75 Hz"}, {188, "187.5 Hz"}, {375, "375 Hz"}, {750, "750 Hz"}, {1500, "1.5 kHz"}};
 
 constexpr int LastBandwidthStep = std::ssize(BandwidthSteps) - 1;
 

@@ -35,8 +35,7 @@ TstSpeedButton& AddSwitch(TstPanel& panel, int left, int top, int labelWidth, st
 AudioPage::AudioPage(TTabSheet& page)
     : pnlVolume(AddPanel(page, alLeft, LeftPanelWidth)),
       ieVolume(AddNumber(pnlVolume, {12, RowTop(0), 60, RowHeight}, {0, 31, 15})),
-      udVolume(AddUpDown(ieVolume)),
-      btnMute(AddToggle(pnlVolume, {12, RowTop(1), 76, RowHeight}, "Mute")),
+      udVolume(AddUpDown(ieVolume)), btnMute(AddToggle(pnlVolume, {12, RowTop(1), 76, RowHeight}, "Mute")),
       pnlAudioBuffer(AddPanel(page, alClient)),
       aeABSize(AddDisplay(pnlAudioBuffer, BufferField(pnlAudioBuffer, 0, "Length"), "")),
       udABSize(AddUpDown(aeABSize)),
@@ -63,15 +62,17 @@ LoggingPage::LoggingPage(TTabSheet& page)
       pnlDownload(AddPanel(page, alClient)),
       stSpeedButtonDownload(AddButton(pnlDownload, {12, RowTop(0), 76, RowHeight}, "Download")),
       stSpeedButtonEnableSpeedLimit(AddSwitch(pnlDownload, 100, RowTop(0), 60, "Speed limit")),
-      myIntEditLogDlSpeedLimit(AddNumber(pnlDownload, {182, RowTop(0), 76, RowHeight}, {1, 10'000, 1}, "kB / s")),
+      myIntEditLogDlSpeedLimit(
+          AddNumber(pnlDownload, {182, RowTop(0), 76, RowHeight}, {1, 10'000, 1}, "kB / s")),
       myUpDownLogDlSpeedLimit(AddUpDown(myIntEditLogDlSpeedLimit)),
       stSpeedButtonDeleteAfterDownload(
           AddSwitch(pnlDownload, 100, RowTop(1), 210, "Delete logs from server after download")),
       myLabel11(AddLabel(pnlDownload, {12, 88, 90, 18}, "Download Status:")),
       myLabelDlStatus(AddLabel(pnlDownload, {104, 88, 200, 18}, "Idle", ValueColor)),
       myLabelDlProgressBytes(AddLabel(pnlDownload, {12, 108, 200, 18}, "")),
-      myLabelDlPercent(Anchored(akRight | akTop, AddLabel(pnlDownload, {pnlDownload.GetWidth() - 112, 108, 100, 18},
-                                                          "", clLime, taRightJustify))),
+      myLabelDlPercent(
+          Anchored(akRight | akTop, AddLabel(pnlDownload, {pnlDownload.GetWidth() - 112, 108, 100, 18}, "",
+                                             clLime, taRightJustify))),
       CGaugeDlProgress(Anchored(akLeft | akTop | akRight,
                                 pnlDownload.Add<TProgressGauge>({12, 130, pnlDownload.GetWidth() - 24, 14})))
 {

@@ -36,11 +36,11 @@ TListBox& AddFileList(TstPanel& panel)
 } // namespace
 
 RecorderPage::RecorderPage(TTabSheet& page)
-    : sheet(page),
-      pnlTransport(AddPanel(page, alBottom, 54)),
+    : sheet(page), pnlTransport(AddPanel(page, alBottom, 54)),
       sbFilePosition(Anchored(akLeft | akTop | akRight,
                               pnlTransport.Add<TmyScrollBar>({Margin, 5, page.GetWidth() - 2 * Margin, 18}))),
-      btnPrevFile(Hinted("Previous File in Playlist", AddButton(pnlTransport, {6, 27, 26, 22}, "", stbkRewind))),
+      btnPrevFile(
+          Hinted("Previous File in Playlist", AddButton(pnlTransport, {6, 27, 26, 22}, "", stbkRewind))),
       btnNextFile(
           Hinted("Next File in Playlist", AddButton(pnlTransport, {34, 27, 26, 22}, "", stbkFastForward))),
       btnPlay(AddToggle(pnlTransport, {68, 27, 62, 22}, "Play", stbkRightArrow)),
@@ -52,8 +52,8 @@ RecorderPage::RecorderPage(TTabSheet& page)
       pnlPlaylist(AddPanel(page, alClient)),
       edtFileName(Anchored(akLeft | akTop | akRight,
                            AddEdit(pnlPlaylist, {58, 5, page.GetWidth() - 210, RowHeight}, "Unnamed"))),
-      lblFileSize(Anchored(akRight | akTop,
-                           AddLabel(pnlPlaylist, FromRight(page, 74, 5, 76), "0 B", ValueColor, taRightJustify))),
+      lblFileSize(Anchored(akRight | akTop, AddLabel(pnlPlaylist, FromRight(page, 74, 5, 76), "0 B",
+                                                     ValueColor, taRightJustify))),
       FileList(AddFileList(pnlPlaylist)),
       btnFileInfo(AddSideButton(pnlPlaylist, 0, "Info", "File Informations")),
       btnChangeDir(AddSideButton(pnlPlaylist, 1, "Browse", "Change Current Directory")),

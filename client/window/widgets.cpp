@@ -103,7 +103,8 @@ TmyIntEdit& AddNumber(TWinControl& parent, const TBounds& bounds, NumberRange ra
 
 TmyUpDown& AddUpDown(TWinControl& field)
 {
-    const TBounds bounds{field.GetLeft() + field.GetWidth() + 1, field.GetTop(), UpDownWidth, field.GetHeight()};
+    const TBounds bounds{field.GetLeft() + field.GetWidth() + 1, field.GetTop(), UpDownWidth,
+                         field.GetHeight()};
     auto& upDown = field.GetParent()->Add<TmyUpDown>(bounds);
     dark::Style(upDown);
     upDown.SetFontColor(clLime);

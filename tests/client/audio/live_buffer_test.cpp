@@ -57,7 +57,7 @@ TEST(LiveBuffer, LengthIsOffOrBetweenTheStreamsMinimumAndAMinute)
     EXPECT_EQ(buffer.LengthText(), "Off");
 
     const std::pair<int32_t, const char*> steps[] = {
-        {7, "Off"},  {1, "1.5 s"}, {1, "1.6 s"},         {-1, "1.5 s"},
+        {7, "Off"},  {1, "1.5 s"}, {1, "1.6 s"},          {-1, "1.5 s"},
         {-1, "Off"}, {-1, "Off"},  {INT32_MAX, "60.0 s"}, {INT32_MAX, "60.0 s"},
     };
     for (const auto& [step, text] : steps)

@@ -42,7 +42,10 @@ TEST(DrmStatus, NamesTheKindsAndCodingOfAService)
         const char* encoding;
     } cases[] = {
         {3, {0, 0, 1, 2}, "Radio ( Audio, Text )", "AAC SBR stereo 20.5 kbps"},
-        {15, {0, 0, 0, 1}, "Radio ( Audio, Multimedia, Data, Text )", "AAC no SBR parametric stereo 20.5 kbps"},
+        {15,
+         {0, 0, 0, 1},
+         "Radio ( Audio, Multimedia, Data, Text )",
+         "AAC no SBR parametric stereo 20.5 kbps"},
         {14, {0, 1, 1, 1}, "Radio ( Multimedia, Data, Text )", "CELP SBR CRC 3.0 kbps"},
         {2, {0, 1, 0, -1}, "Radio ( Text )", "CELP no SBR  0.1 kbps"},
         {1, {0, 2, 0, 0}, "Radio ( Audio )", "HVXC no SBR  20.5 kbps"},
