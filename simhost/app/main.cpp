@@ -58,6 +58,23 @@ void StartWithReceiver(Host& host, const Plugin& plugin)
         host.Start(plugin);
 }
 
+BOOL CALLBACK MoveBelow(HWND window, LPARAM area)
+{
+    constexpr int Gap = 16;
+    const RECT& above = *reinterpret_cast<const RECT*>(area);
+    if (IsWindowVisible(window))
+        SetWindowPos(window, nullptr, above.left, above.bottom + Gap, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    return TRUE;
+}
+
+/// Moves the windows that the plug-in has opened out from under the front panel, which is still hidden.
+void PlaceBelow(HWND panel)
+{
+    RECT area{};
+    GetWindowRect(panel, &area);
+    EnumThreadWindows(GetCurrentThreadId(), MoveBelow, reinterpret_cast<LPARAM>(&area));
+}
+
 void Run(const Options& options)
 {
     const std::string folder = FolderOf(ModulePath(ThisModule()));
@@ -88,9 +105,14 @@ void Run(const Options& options)
         throw std::runtime_error(plugin.Name() + " did not start");
 
     if (options.receiverless)
+    {
         panel.Adopt(reinterpret_cast<HWND>(host.Instance()));
+    }
     else
+    {
+        PlaceBelow(panel.Handle());
         receiver.Start();
+    }
     ShowWindow(panel.Handle(), SW_SHOW);
 
     if (options.listen)
