@@ -31,17 +31,16 @@ intptr_t StartInstance(int32_t id, const link::TUlxRadioInfo& radio, link::TUlxH
 
 } // namespace
 
-extern "C" __declspec(dllexport) int32_t
-    __stdcall ulxPluginInit(int32_t, const char*, char* name, int32_t length)
+extern "C"
+    [[gnu::dllexport]] int32_t __stdcall ulxPluginInit(int32_t, const char*, char* name, int32_t length)
 {
     platform::Guarded(
         [&] { std::ranges::fill(link::CopyPluginName(client::PluginName, name, length), std::byte{0}); });
     return PluginIdentification;
 }
 
-extern "C" __declspec(dllexport) intptr_t
-    __stdcall ulxPluginStart(int32_t id, const link::TUlxRadioInfo* radio, link::TUlxHostCallback callback,
-                             int32_t* out)
+extern "C" [[gnu::dllexport]] intptr_t __stdcall ulxPluginStart(int32_t id, const link::TUlxRadioInfo* radio,
+                                                                link::TUlxHostCallback callback, int32_t* out)
 {
     intptr_t instance = link::NoInstance;
     if (radio)
@@ -51,13 +50,13 @@ extern "C" __declspec(dllexport) intptr_t
     return instance;
 }
 
-extern "C" __declspec(dllexport) void __stdcall ulxPluginNotify(int32_t id, int32_t code, int32_t value,
-                                                                int32_t size, void* data)
+extern "C" [[gnu::dllexport]] void __stdcall ulxPluginNotify(int32_t id, int32_t code, int32_t value,
+                                                             int32_t size, void* data)
 {
     platform::Guarded([&] { client::TfrmMain::Notify(id, code, value, size, data); });
 }
 
-extern "C" __declspec(dllexport) void __stdcall ulxPluginDone()
+extern "C" [[gnu::dllexport]] void __stdcall ulxPluginDone()
 {
     // An instance that was closed in the middle of a wait or a dialog still has to return through this code.
     if (client::TfrmMain::AnyExists())

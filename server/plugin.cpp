@@ -35,34 +35,29 @@ intptr_t StartInstance(int32_t id, const link::TUlxRadioInfo* record, link::TUlx
 
 } // namespace
 
-extern "C"
+extern "C" [[gnu::dllexport]] int32_t __stdcall ulxPluginInit(int32_t, const char* hostText, char* name,
+                                                              int32_t length)
 {
+    platform::Guarded([&] {
+        servesQ5VX = hostText && std::string_view(hostText).find("Q5VX") != std::string_view::npos;
+        link::CopyPluginName(server::PluginName, name, length);
+        firstStartPending = true;
+    });
+    return PluginIdentification;
+}
 
-    [[gnu::dllexport]] int32_t __stdcall ulxPluginInit(int32_t, const char* hostText, char* name,
-                                                       int32_t length)
-    {
-        platform::Guarded([&] {
-            servesQ5VX = hostText && std::string_view(hostText).find("Q5VX") != std::string_view::npos;
-            link::CopyPluginName(server::PluginName, name, length);
-            firstStartPending = true;
-        });
-        return PluginIdentification;
-    }
+extern "C" [[gnu::dllexport]] intptr_t __stdcall ulxPluginStart(int32_t id, const link::TUlxRadioInfo* record,
+                                                                link::TUlxHostCallback callback, int32_t* out)
+{
+    intptr_t instance = link::NoInstance;
+    platform::Guarded([&] { instance = StartInstance(id, record, callback, out); });
+    return instance;
+}
 
-    [[gnu::dllexport]] intptr_t __stdcall ulxPluginStart(int32_t id, const link::TUlxRadioInfo* record,
-                                                         link::TUlxHostCallback callback, int32_t* out)
-    {
-        intptr_t instance = link::NoInstance;
-        platform::Guarded([&] { instance = StartInstance(id, record, callback, out); });
-        return instance;
-    }
+extern "C" [[gnu::dllexport]] void __stdcall ulxPluginNotify(int32_t id, int32_t code, int32_t value,
+                                                             int32_t size, void* data)
+{
+    platform::Guarded([&] { TfrmMain::NotifyInstance(id, code, value, size, data); });
+}
 
-    [[gnu::dllexport]] void __stdcall ulxPluginNotify(int32_t id, int32_t code, int32_t value, int32_t size,
-                                                      void* data)
-    {
-        platform::Guarded([&] { TfrmMain::NotifyInstance(id, code, value, size, data); });
-    }
-
-    [[gnu::dllexport]] void __stdcall ulxPluginDone() {}
-
-} // extern "C"
+extern "C" [[gnu::dllexport]] void __stdcall ulxPluginDone() {}

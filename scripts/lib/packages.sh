@@ -6,7 +6,7 @@ build32_packages=(cmake ninja-build g++-mingw-w64-i686-posix googletest)
 wine_packages=(wine wine64 fonts-wine fonts-liberation)
 desktop_packages=("${wine_packages[@]}" xvfb xauth pulseaudio pulseaudio-utils)
 # For looking at windows and listening to sound.
-capture_packages=(imagemagick openbox sox xdotool)
+capture_packages=(imagemagick sox xdotool)
 wine32_packages=(wine32:i386)
 guest_packages=(qemu-system-x86 busybox-static cpio kmod)
 

@@ -141,20 +141,19 @@ void AudioPath::Add(int32_t value, platform::ByteView hostBlock)
 
     if (std::exchange(inputRate_, head.SampleRate) != head.SampleRate)
         resampler_.Init(inputRate_, samplingFormat_->nSamplesPerSec, input_.size());
-    Gather(resampler_.Run(input_));
+
+    // Mono goes to every channel of the sampling format; a stereo format would otherwise double the pitch.
+    Gather(resampler_.Run(input_), head.Channels == 1 ? samplingFormat_->nChannels : 1);
 }
 
-/// Each sample goes to every channel of the sampling format; a stereo format would otherwise double the
-/// pitch.
-void AudioPath::Gather(std::span<const int16_t> samples)
+void AudioPath::Gather(std::span<const int16_t> samples, int copies)
 {
     const bool narrow = samplingFormat_->wBitsPerSample == 8;
-    const int channels = samplingFormat_->nChannels;
     for (const int16_t& sample : samples)
     {
         const uint8_t narrowSample = ConvertTo8Bit(sample);
         const platform::ByteView bytes = narrow ? platform::BytesOf(narrowSample) : platform::BytesOf(sample);
-        for (int channel = 0; channel < channels; ++channel)
+        for (int copy = 0; copy < copies; ++copy)
             std::ranges::copy(bytes, std::back_inserter(gathered_));
     }
 }

@@ -55,7 +55,7 @@ public:
 
 private:
     AudioMode EnterPendingMode();
-    void Gather(std::span<const int16_t> samples);
+    void Gather(std::span<const int16_t> samples, int copies);
 
     mutable platform::CriticalSection lock_;
     AudioMode mode_ = AudioMode::None;

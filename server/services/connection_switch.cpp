@@ -18,10 +18,10 @@ void LetRefusalArrive()
 } // namespace
 
 CClientSocketSwitch::CClientSocketSwitch()
-    : CBaseServerObject({.greeting = "Client Socket Switch"}),
-      pendingTimer_(
-          PendingCheckInterval, [this] { PendingTimer(); }, false)
-{}
+    : CBaseServerObject({.greeting = "Client Socket Switch"}), pendingTimer_(PendingCheckInterval, {}, false)
+{
+    pendingTimer_.OnTimer = [this] { PendingTimer(); };
+}
 
 CClientSocketSwitch::~CClientSocketSwitch()
 {
@@ -73,6 +73,13 @@ void CClientSocketSwitch::SocketSessionClosed(CBaseServerSocket& pending, int er
 
 void CClientSocketSwitch::Route(CBaseServerSocket& pending, CBaseServerObject& service)
 {
+    // A client that has just left makes no service busy, even before the cleanup has come round.
+    const auto self = Watch();
+    for (size_t index = 0; !self.expired() && index < services_.size(); ++index)
+        services_[index]->CleanupTimer();
+    if (self.expired())
+        return;
+
     if (IsAnotherBusy(service))
     {
         pending.SendTextMessage("Busy", link::TextCode::Busy);

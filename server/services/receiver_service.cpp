@@ -55,25 +55,37 @@ std::optional<WaveFormat> ReceiverService::GetStreamingFormat() const
     return streamingFormat_;
 }
 
-void ReceiverService::SetSamplingFormat(const WaveFormat& format)
+bool ReceiverService::SetSamplingFormat(const WaveFormat& format)
 {
     const WaveFormat pcm(*format.Get());
     const auto announce = [&](CQ5SocketLite& client) {
         client.SetSourceFormat(pcm);
         client.SendSamplingFormat();
     };
-    if (ChangeFormat(samplingFormat_, pcm, announce))
-        LogSettingChange("Audio sampling format \"" + GetAcmFormatText(pcm) + "\"");
+    if (!ChangeFormat(samplingFormat_, pcm, announce))
+        return false;
+    LogSettingChange("Audio sampling format \"" + GetAcmFormatText(pcm) + "\"");
+    return true;
 }
 
-void ReceiverService::SetStreamingFormat(const WaveFormat& format)
+bool ReceiverService::SetStreamingFormat(const WaveFormat& format)
 {
     const auto announce = [&](CQ5SocketLite& client) {
         client.SetDestinationFormat(format);
         client.SendStreamingFormat();
     };
-    if (format.Bytes().size() <= maxFormatSize_ && ChangeFormat(streamingFormat_, format, announce))
-        LogSettingChange("Audio streaming format \"" + GetAcmFormatText(format) + "\"");
+    if (format.Bytes().size() > maxFormatSize_ || !ChangeFormat(streamingFormat_, format, announce))
+        return false;
+    LogSettingChange("Audio streaming format \"" + GetAcmFormatText(format) + "\"");
+    return true;
+}
+
+void ReceiverService::SetFormats(const WaveFormat& streaming, const WaveFormat& sampling)
+{
+    // A new sampling format alone also stops the audio, and a client confirms only what is announced.
+    const bool announced = SetStreamingFormat(streaming);
+    if (SetSamplingFormat(sampling) && !announced)
+        ForEachStreamingClient([](CQ5SocketLite& client) { client.SendStreamingFormat(); });
 }
 
 void ReceiverService::SetAudioStreaming(bool on)

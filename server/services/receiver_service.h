@@ -52,11 +52,14 @@ public:
     std::optional<link::WaveFormat> GetSamplingFormat() const;
     std::optional<link::WaveFormat> GetStreamingFormat() const;
 
-    /// The PCM that the connections are given; extra bytes are dropped.
-    void SetSamplingFormat(const link::WaveFormat& format);
+    /// The PCM that the connections are given; extra bytes are dropped. False when nothing changed.
+    bool SetSamplingFormat(const link::WaveFormat& format);
 
-    /// What they send. Ignores a format that is too large, or that differs only in its extra bytes.
-    void SetStreamingFormat(const link::WaveFormat& format);
+    /// What they send. False for a format that is too large, or that differs only in its extra bytes.
+    bool SetStreamingFormat(const link::WaveFormat& format);
+
+    /// Both at once. A client's audio goes on when it has confirmed the streaming format.
+    void SetFormats(const link::WaveFormat& streaming, const link::WaveFormat& sampling);
 
     void SetAudioStreaming(bool on);
 

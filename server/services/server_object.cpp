@@ -19,11 +19,11 @@ bool IsInUse(const ConnectionPtr& listed)
 } // namespace
 
 CBaseServerObject::CBaseServerObject(Identity identity)
-    : identity_(std::move(identity)), cleanupTimer_(
-                                          CleanupDelay, [this] { CleanupTimer(); }, false),
-      linkCheckTimer_(
-          0, [this] { LinkCheckTimer(); }, false)
-{}
+    : identity_(std::move(identity)), cleanupTimer_(CleanupDelay, {}, false), linkCheckTimer_(0, {}, false)
+{
+    cleanupTimer_.OnTimer = [this] { CleanupTimer(); };
+    linkCheckTimer_.OnTimer = [this] { LinkCheckTimer(); };
+}
 
 CBaseServerObject::~CBaseServerObject()
 {

@@ -82,10 +82,7 @@ void TfrmMain::SetStreamingFormat(const link::WaveFormat& format)
 
     const platform::Lock lock(formatLock_);
     for (ReceiverService* service : Services())
-    {
-        service->SetStreamingFormat(format);
-        service->SetSamplingFormat(*sampling);
-    }
+        service->SetFormats(format, *sampling);
     audio_.SetSamplingFormat(*sampling);
 }
 

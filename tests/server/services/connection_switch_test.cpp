@@ -57,6 +57,18 @@ TEST_F(Switch, SecondPeerOfEitherServiceIsBusyAndTheFirstStays)
     EXPECT_THAT(events, ElementsAre("started 1", "added"));
 }
 
+TEST_F(Switch, PeerThatComesRightAfterAClientLeftIsNotBusy)
+{
+    RawPeer first = Join(DrmId);
+    RawPeer second = Dial();
+    drm.GetSocket(0).OnSessionClosed = nullptr; // As if the cleanup had not come round yet.
+    drm.GetSocket(0).Close();
+
+    second.Send(DrmId);
+    second.ReadFramesUntil(StreamingEnabled);
+    EXPECT_EQ(drm.GetSocket(0).GetPeerText(), PeerText(second));
+}
+
 TEST_F(Switch, FilteredPeerIsClosedWithoutAWord)
 {
     router->Filters.Rules = {{.RangeStart = "127.0.0.0", .RangeEnd = "127.255.255.255"}};

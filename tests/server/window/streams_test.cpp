@@ -62,6 +62,18 @@ TEST_F(ServerStreams, DrmAudioKeepsItsPitchAtTheStreamingRate)
     EXPECT_NEAR(HeardPitch(client, true, 16'000), 1000, 20);
 }
 
+TEST_F(ServerStreams, ClientIsAskedAgainWhenOnlyTheSamplingFormatChanges)
+{
+    Key().WriteBinary("StreamingFormat", Hex("0100 0100 803e0000 007d0000 0200 1000 0000"));
+    host.AlwaysAnswer(16897, 0); // The host agrees to start the demodulator, but takes its time.
+    Start();
+    Visitor client = JoinDrm();
+
+    host.StartPlugin(simhost::DrmDemodulator);
+    EXPECT_THAT(Describe(client.Drain()), ElementsAre("48", "49"));
+    EXPECT_NEAR(HeardPitch(client, true, 16'000), 1000, 20);
+}
+
 TEST_F(ServerStreams, FormatWithoutACodecIsReported)
 {
     Key().WriteBinary("StreamingFormat", Hex("7777 0100 803e0000 007d0000 0200 1000 0000"));
