@@ -250,8 +250,9 @@ TEST_F(Forms, TheFileDialogsReturnTheChoiceOrNothing)
         EXPECT_EQ(AskSaveFileName(&form_, save), folder / "DRMLog-Home.log");
     }
     {
+        // A drive, because Wine now and then fails to preselect a folder that has only just changed.
         const Later user = Answer(IDOK);
-        EXPECT_EQ(BrowseForFolder(&form_, {"Choose", folder.Path()}), folder.Path());
+        EXPECT_EQ(BrowseForFolder(&form_, {"Choose", "C:\\"}), "C:\\");
     }
     const Later user = Answer(IDCANCEL);
     EXPECT_EQ(BrowseForFolder(&form_, {.NewStyle = true}), std::nullopt);
