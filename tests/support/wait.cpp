@@ -1,6 +1,12 @@
 #include "tests/support/wait.h"
 
 #include "platform/clock.h"
+#include "platform/guard.h"
+#include "platform/sync.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace test {
 namespace {
@@ -38,6 +44,20 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
             MsgWaitForMultipleObjects(0, nullptr, FALSE, PollMilliseconds, QS_ALLINPUT);
     }
     return true;
+}
+
+void Aside(const std::function<void()>& work)
+{
+    std::atomic<bool> done = false;
+    platform::Thread thread;
+    ASSERT_TRUE(thread.Start([&] {
+        EXPECT_TRUE(platform::Guarded(work));
+        done = true;
+    }));
+
+    // The work's own waits have deadlines, and may need this loop to the last.
+    while (!PumpUntil([&] { return done.load(); }))
+        continue;
 }
 
 } // namespace test

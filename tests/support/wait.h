@@ -15,4 +15,8 @@ void PumpMessages();
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition,
                              std::chrono::milliseconds deadline = Deadline);
 
+/// Runs `work` on another thread while this one runs that loop: for a peer whose answers the plug-in waits
+/// for.
+void Aside(const std::function<void()>& work);
+
 } // namespace test

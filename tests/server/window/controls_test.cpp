@@ -4,7 +4,7 @@
 #include "server/dialogs/logging_dir.h"
 #include "server/dialogs/set_password.h"
 #include "server/window/main_window.h"
-#include "tests/server/window/plugin_fixture.h"
+#include "tests/support/plugin_fixture.h"
 
 namespace test {
 namespace {

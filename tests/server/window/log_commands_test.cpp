@@ -1,7 +1,6 @@
-#include "platform/guard.h"
 #include "platform/path.h"
 #include "server/logs/log_store.h"
-#include "tests/server/window/plugin_fixture.h"
+#include "tests/support/plugin_fixture.h"
 
 #include <cmath>
 
@@ -29,18 +28,7 @@ struct Download
     std::string bytes;
 };
 
-/// The window's thread waits for the answer to a header, so the client has to talk from another.
-void Aside(const std::function<void()>& talk)
-{
-    std::atomic<bool> done = false;
-    platform::Thread thread;
-    thread.Start([&] {
-        EXPECT_TRUE(platform::Guarded(talk));
-        done = true;
-    });
-    EXPECT_TRUE(PumpUntil([&] { return done.load(); }));
-}
-
+// The window's thread waits for the answer to a header, so a client that downloads talks from another.
 class ServerLogs : public PluginFixture
 {
 protected:

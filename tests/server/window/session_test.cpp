@@ -1,4 +1,4 @@
-#include "tests/server/window/plugin_fixture.h"
+#include "tests/support/plugin_fixture.h"
 
 namespace test {
 namespace {

@@ -1,5 +1,5 @@
 #include "server/window/settings.h"
-#include "tests/server/window/plugin_fixture.h"
+#include "tests/support/plugin_fixture.h"
 
 namespace test {
 namespace {
