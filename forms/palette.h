@@ -9,7 +9,7 @@
 
 namespace forms {
 
-/// The controls that a designer or a gallery can offer, by page.
+/// The classes that a designer or a gallery can offer, by page.
 class TPalette
 {
 public:
@@ -17,13 +17,19 @@ public:
     {
         std::string Page;
         std::string ClassName;
-        std::function<std::unique_ptr<TControl>()> Create;
+        std::function<std::unique_ptr<TControl>()> Create; ///< Unset for a component that shows nothing.
     };
 
     template <std::derived_from<TControl> T>
     void Register(std::string page, std::string className)
     {
         entries_.push_back({std::move(page), std::move(className), [] { return std::make_unique<T>(); }});
+    }
+
+    /// Lists a class that is no control.
+    void RegisterComponent(std::string page, std::string className)
+    {
+        entries_.push_back({std::move(page), std::move(className), nullptr});
     }
 
     /// In the order of registration.

@@ -1,5 +1,6 @@
 #include "client/recording/older_kqr_reader.h"
 #include "client/recording/older_kqr_writer.h"
+#include "client/registration.h"
 #include "platform/window_thread.h"
 #include "tests/client/recording/samples.h"
 #include "tests/support/full_disk.h"
@@ -255,6 +256,17 @@ TEST_F(OlderKqr, BlockThatHasVanishedIsReportedAsCorruption)
     reader.SetPos(1200);
     EXPECT_EQ(shown, "Corrupted file !");
     EXPECT_EQ(reader.GetPos(), 0u);
+}
+
+TEST(OlderComponents, AreListedOnTheirOwnPalettePage)
+{
+    forms::TPalette palette;
+    RegisterOlderComponents(palette);
+
+    std::vector<std::string> listed;
+    for (const auto& entry : palette.GetEntries())
+        listed.push_back(entry.Page + "/" + entry.ClassName);
+    EXPECT_THAT(listed, ElementsAre("Samples/TAcmStream", "Samples/TKQRwriter", "Samples/TKQRreader"));
 }
 
 } // namespace
