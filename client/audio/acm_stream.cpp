@@ -94,14 +94,12 @@ std::optional<platform::ByteView> TAcmStream::Convert(platform::ByteView input)
 MMRESULT TAcmStream::ConvertHQPCM(ACMSTREAMHEADER& header)
 {
     const PcmConverter convert{{GetChannelsIn(), GetBitsIn()}, {GetChannelsOut(), GetBitsOut()}};
-    if (!convert.from.IsSupported() || !convert.to.IsSupported())
-        return ACMERR_NOTPOSSIBLE;
-
-    const uint64_t framesIn = header.cbSrcLengthUsed / convert.from.FrameBytes();
-    const uint64_t framesOut = framesIn * GetFreqOut() / GetFreqIn();
+    const uint64_t framesIn = header.cbSrcLengthUsed / std::max<size_t>(convert.from.FrameBytes(), 1);
+    const uint64_t framesOut = framesIn * GetFreqOut() / std::max(GetFreqIn(), 1);
     if (framesIn >= framesOut)
         return acmStreamConvert(stream_, &header, ACM_STREAMCONVERTF_BLOCKALIGN);
-    if (framesOut * convert.to.FrameBytes() > header.cbDstLength)
+    if (!convert.from.IsSupported() || !convert.to.IsSupported() ||
+        framesOut * convert.to.FrameBytes() > header.cbDstLength)
         return ACMERR_NOTPOSSIBLE;
 
     header.cbSrcLengthUsed = static_cast<DWORD>(framesIn * convert.from.FrameBytes());

@@ -119,6 +119,14 @@ TEST(OlderAcmStream, OwnResamplerServesOnlyAHigherRate)
     BYTE buffer[8] = {};
     ACMSTREAMHEADER tooSmall{.pbSrc = buffer, .cbSrcLengthUsed = 4, .pbDst = buffer, .cbDstLength = 7};
     EXPECT_EQ(own.ConvertHQPCM(tooSmall), 512u);
+
+    // A width that it lacks is left to the driver, which finds the stream closed, unless the rate goes up.
+    own.Close();
+    ACMSTREAMHEADER wide{.pbSrc = buffer, .cbSrcLengthUsed = 3, .pbDst = buffer, .cbDstLength = 8};
+    ASSERT_EQ(own.SetInputFormat(44100, 1, 24, 0), 1);
+    EXPECT_EQ(own.ConvertHQPCM(wide), MMRESULT{MMSYSERR_INVALHANDLE});
+    ASSERT_EQ(own.SetInputFormat(11025, 1, 24, 0), 1);
+    EXPECT_EQ(own.ConvertHQPCM(wide), 512u);
 }
 
 TEST(PcmInterpolation, EveryConverterScalesMixesAndRoundsAsItShould)
