@@ -143,7 +143,8 @@ private:
     void WriteFormatAndInfo();
     void StartWriting(const TRecordingParams& params);
     bool WriteHeader(const TKQRFileHeader& header);
-    void CompleteBlock();
+    void WriteBlockHeader();
+    void WriteBlockEvents();
     bool AdvanceRing(TKQRFileHeader& header, platform::TTimeStamp& start) const;
 
     int32_t capacity_ = 0;

@@ -122,7 +122,8 @@ bool CKQRFileWrite::FlushBlock()
     header.TotalSamples += block_.Samples;
     header.LengthSeconds = SecondsUntilEndOf(block_, start);
 
-    CompleteBlock();
+    WriteBlockHeader();
+    WriteBlockEvents();
     if (!file_.Write(header.BlockOffset(header.NewestBlock), buffer_) || !WriteHeader(header))
     {
         file_.Resize(header_.BlockOffset(header_.BlocksUsed));
@@ -230,20 +231,28 @@ bool CKQRFileWrite::WriteHeader(const TKQRFileHeader& header)
     return file_.Write(0, platform::BytesOf(header));
 }
 
-/// Puts the block's header and the event counts before the pending data, and the events after them.
-void CKQRFileWrite::CompleteBlock()
+/// Into the buffer, ahead of the pending data: the header and the event counts.
+void CKQRFileWrite::WriteBlockHeader()
 {
     ByteWriter head;
-    ByteWriter records;
     head.Write(block_);
     for (size_t kind = 0; kind < EventKindCount; ++kind)
     {
-        if (!Kinds()[kind])
-            continue;
-        head.Write(static_cast<uint32_t>(events_[kind].size()));
-        records.Block(std::as_bytes(std::span(events_[kind])));
+        if (Kinds()[kind])
+            head.Write(static_cast<uint32_t>(events_[kind].size()));
     }
     std::ranges::copy(head.View(), buffer_.begin());
+}
+
+/// Into the buffer, behind the pending data: the events that fit, and zeros.
+void CKQRFileWrite::WriteBlockEvents()
+{
+    ByteWriter records;
+    for (size_t kind = 0; kind < EventKindCount; ++kind)
+    {
+        if (Kinds()[kind])
+            records.Block(std::as_bytes(std::span(events_[kind])));
+    }
 
     const platform::ByteSpan room = std::span(buffer_).subspan(header_.DataOffset() + block_.DataBytes);
     const size_t fitting = room.size() - room.size() % sizeof(TRecordEvent);

@@ -1,5 +1,6 @@
 #include "client/recording/older_kqr_reader.h"
 
+#include "forms/dialogs.h"
 #include "link/host_values.h"
 
 namespace client {
@@ -101,7 +102,7 @@ void TKQRreader::SetPos(uint64_t position)
 
     if (!Locate(position))
     {
-        MessageBoxA(nullptr, "Corrupted file !", "Error", MB_TASKMODAL);
+        forms::ShowMessageBox(nullptr, "Corrupted file !", "Error");
         return;
     }
     position_ = position;
