@@ -11,7 +11,7 @@ struct CAddressItem
 {
     static constexpr int32_t DefaultPort = 3300;
 
-    std::string Address; ///< Host name or IP address, as typed.
+    std::string Address; ///< Whatever the user entered; it is not looked up or tidied.
     int32_t Port = DefaultPort;
     std::string Description;
 

@@ -45,7 +45,7 @@ T Truncated(double value)
     return std::isnan(value) ? 0 : static_cast<T>(value);
 }
 
-/// The nearest integer; a half goes to the even neighbour.
+/// Rounds to nearest, ties to even.
 template <std::signed_integral T = int>
 T Rounded(double value)
 {

@@ -39,7 +39,7 @@ void TstFrequencyEdit::AdjustEditRect()
     SetEditRect();
 }
 
-/// Without the focus the edit's own text is moved out of sight, to the left of the window.
+/// Parks the typed text beyond the left edge whenever the drawn display should show instead.
 void TstFrequencyEdit::SetEditRect()
 {
     const TRect text{0, 0, numberRect_.Right, numberRect_.Bottom};

@@ -11,9 +11,9 @@ class TpdPageControl : public forms::TPageControl
 public:
     TpdPageControl();
 
-    /// The pages, the active tab and the lines between the other tabs.
+    /// The main surface, which also divides the tabs at the back.
     void SetColor(forms::TColor color) override;
-    /// The outline round the page area and the active tab.
+    /// The border of the front page, tab and all.
     forms::TColor GetColorOfFrame() const { return colorOfFrame_; }
     void SetColorOfFrame(forms::TColor color);
     /// The tab strip and the other tabs.

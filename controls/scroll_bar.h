@@ -21,7 +21,7 @@ class TmyScrollBar : public forms::TWinControl
 public:
     TmyScrollBar();
 
-    /// After every layout of the thumb: for a new range, length, size or bevel too, and whoever caused it.
+    /// Whenever the thumb is placed anew: for a new range, length, size or bevel too, and whoever caused it.
     forms::TNotifyEvent OnPositionChange;
 
     int64_t GetMin() const { return range_.Min(); }

@@ -144,7 +144,7 @@ void TstSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int 
 
 bool TstSpeedButton::IsInside(int x, int y) const
 {
-    // The row just below the button counts too.
+    // The target is one pixel taller than the picture.
     return TRect{0, 0, GetWidth(), GetHeight() + 1}.Contains({x, y});
 }
 

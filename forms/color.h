@@ -6,7 +6,7 @@
 
 namespace forms {
 
-/// Red in the low byte, then green, then blue; or a system colour, marked by the high bit.
+/// 0x00BBGGRR, or a system colour, marked by the high bit.
 using TColor = std::uint32_t;
 
 constexpr TColor Rgb(int red, int green, int blue)

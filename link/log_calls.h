@@ -34,7 +34,7 @@ struct TLoggingState
 };
 static_assert(sizeof(TLoggingState) == 12 && offsetof(TLoggingState, DrmLogging) == 8);
 
-/// UTC day counts; 0 leaves that end open.
+/// In UTC. A bound of 0 is no bound.
 struct LogRange
 {
     double From = 0;

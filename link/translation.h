@@ -1,6 +1,6 @@
 #pragma once
 
-// The host reports an item under one code and changes it under another.
+// Which command makes our own host follow a notification from the peer's.
 
 #include <cstdint>
 #include <optional>

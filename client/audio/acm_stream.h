@@ -94,7 +94,7 @@ public:
     int GetBpsIn() const { return static_cast<int>(FieldsOf(in_).nAvgBytesPerSec); }
     int GetBpsOut() const { return static_cast<int>(FieldsOf(out_).nAvgBytesPerSec); }
 
-    /// Starts afresh. With `query` it only asks whether the conversion is possible, and stays closed.
+    /// Starts afresh. A `query` tries the two formats on the driver and leaves the stream closed.
     bool Open(bool query = false);
 
     /// Drops the carried input.

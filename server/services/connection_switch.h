@@ -8,7 +8,7 @@ namespace server {
 class CClientSocketSwitch final : public CBaseServerObject
 {
 public:
-    /// A connection that has not identified itself by then is closed.
+    /// How long a new peer may take to name its service.
     static constexpr std::chrono::milliseconds IdentificationLimit{2000};
 
     CIPFilters Filters;

@@ -103,7 +103,7 @@ TEST_F(SpeedButton, GlyphIsSizedByTheFontPlacedByAlignmentAndMovedByAPress)
     Press(button_, Inside);
     EXPECT_EQ(ExtentOf(Snapshot(button_), clYellow), (TRect{28, 3, 36, 11}));
 
-    // The caption ends where the glyph begins, even one that is not shown.
+    // Even a hidden symbol keeps the caption to its left.
     Release(button_, Inside);
     button_.SetColor(clBlack);
     button_.SetCaption("H");
