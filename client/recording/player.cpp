@@ -42,12 +42,6 @@ platform::Bytes Player::NextBlock()
     return {pcm.begin(), pcm.end()};
 }
 
-void Player::Silence(platform::ByteSpan block) const
-{
-    // 8-bit samples have no sign and rest in the middle of their range.
-    std::ranges::fill(block, PcmFormat()->wBitsPerSample == 8 ? std::byte{128} : std::byte{0});
-}
-
 void Player::Seek(std::chrono::seconds position)
 {
     decoder_.Open();
@@ -58,6 +52,12 @@ void Player::Seek(std::chrono::seconds position)
 std::chrono::milliseconds Player::Position() const
 {
     return start_ + std::chrono::milliseconds(bytesPlayed_ * 1000 / PcmFormat()->nAvgBytesPerSec);
+}
+
+void Silence(platform::ByteSpan block, const link::WaveFormat& pcm)
+{
+    // 8-bit samples have no sign and rest in the middle of their range.
+    std::ranges::fill(block, pcm->wBitsPerSample == 8 ? std::byte{128} : std::byte{0});
 }
 
 } // namespace client

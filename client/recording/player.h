@@ -21,7 +21,6 @@ public:
 
     /// About a second of sound; empty at the end of the file.
     platform::Bytes NextBlock();
-    void Silence(platform::ByteSpan block) const;
 
     /// The output has played this much of the blocks.
     void Played(size_t bytes) { bytesPlayed_ += bytes; }
@@ -37,5 +36,7 @@ private:
     std::chrono::milliseconds start_{};
     uint64_t bytesPlayed_ = 0; ///< Since `start_`.
 };
+
+void Silence(platform::ByteSpan block, const link::WaveFormat& pcm);
 
 } // namespace client

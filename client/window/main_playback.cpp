@@ -81,7 +81,7 @@ void TfrmMain::PlayNextBlocks(int count)
         if (block.empty())
             continue;
         if (host_.ReadItem(PlaybackAudible) == 0)
-            player_.Silence(block);
+            Silence(block, player_.PcmFormat());
         waveOut_.Play(block);
         UpdateBufferStatus();
     }

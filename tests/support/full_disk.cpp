@@ -30,10 +30,10 @@ BOOL WINAPI LimitedWrite(HANDLE file, const void* data, DWORD size, DWORD* writt
     return FALSE;
 }
 
-/// Redirects the program's entry for a function in its table of imports.
-void ReplaceImport(WriteFunction* current, WriteFunction* replacement)
+/// Redirects a module's entry for a function in its table of imports.
+void ReplaceImport(HMODULE module, WriteFunction* current, WriteFunction* replacement)
 {
-    auto* const base = reinterpret_cast<std::byte*>(GetModuleHandleA(nullptr));
+    auto* const base = reinterpret_cast<std::byte*>(module);
     const auto* headers =
         reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
     const IMAGE_DATA_DIRECTORY& table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
@@ -51,15 +51,15 @@ void ReplaceImport(WriteFunction* current, WriteFunction* replacement)
 
 } // namespace
 
-FullDisk::FullDisk(uint64_t limit)
+FullDisk::FullDisk(uint64_t limit, HMODULE module) : module_(module)
 {
     sizeLimit = limit;
-    ReplaceImport(realWrite, LimitedWrite);
+    ReplaceImport(module_, realWrite, LimitedWrite);
 }
 
 FullDisk::~FullDisk()
 {
-    ReplaceImport(LimitedWrite, realWrite);
+    ReplaceImport(module_, LimitedWrite, realWrite);
 }
 
 } // namespace test
