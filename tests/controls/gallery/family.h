@@ -26,11 +26,12 @@ Family Buttons();
 Family Edits();
 Family ScrollBars();
 Family Pages();
+Family TuningPads();
 
 inline std::vector<Family> Families()
 {
     return {
-        Panels(), Buttons(), Edits(), ScrollBars(), Pages(),
+        Panels(), Buttons(), Edits(), ScrollBars(), Pages(), TuningPads(),
     };
 }
 
