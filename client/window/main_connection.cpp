@@ -49,7 +49,7 @@ void TfrmMain::Connect()
     // The button takes no focus, so a port that has just been typed is still only text.
     top.edtPort.UpdateValue();
     RememberAddress();
-    reLog.AddLine("Connecting to server [" + top.edtIP.GetText() + ":" + top.edtPort.GetText() + "]");
+    Log("Connecting to server [" + top.edtIP.GetText() + ":" + top.edtPort.GetText() + "]");
     connection_.ConnectTo(top.edtIP.GetText(), top.edtPort.GetValue());
     liveBuffer_.Clear();
     keepAliveCountdown_ = FirstKeepAliveSeconds;
@@ -87,9 +87,9 @@ void TfrmMain::SocketStateChange()
 void TfrmMain::SocketError()
 {
     const int error = connection_.GetLastError();
-    reLog.AddLine("Socket ERROR!");
-    reLog.AddLine("Error Code: " + std::to_string(error));
-    reLog.AddLine("Description: " + platform::SocketErrorText(error));
+    Log("Socket ERROR!");
+    Log("Error Code: " + std::to_string(error));
+    Log("Description: " + platform::SocketErrorText(error));
     if (connection_.IsConnected())
         connection_.Disconnect();
     else
@@ -107,7 +107,7 @@ void TfrmMain::SessionConnected(int error)
     if (error != 0)
         return;
     connection_.SendStr(link::DrmProtocolIdentifier);
-    reLog.AddLine("Connected");
+    Log("Connected");
 
     int32_t result = link::NotAvailable;
     for (int attempt = 0; attempt < LoginAttempts && result < 0; ++attempt)
@@ -119,9 +119,9 @@ void TfrmMain::SessionConnected(int error)
     if (!connection_.IsConnected())
         return;
     if (result < 0)
-        reLog.AddLine("Server is not responding to Login Packet");
+        Log("Server is not responding to Login Packet");
     else if (result == link::LoginAccepted)
-        reLog.AddLine("Password Accepted");
+        Log("Password Accepted");
     logging.stSpeedButtonEnableLogging.SetEnabled(true);
     logging.stSpeedButtonDownload.SetEnabled(true);
 
@@ -140,7 +140,7 @@ void TfrmMain::AskForPassword()
     connection_.Disconnect();
     if (closed_)
         return;
-    reLog.AddLine("Invalid Password");
+    Log("Invalid Password");
 
     TdlgEnterPassword dialog(this, password_);
     if (dialog.ShowModal() != forms::mrOk)
@@ -180,7 +180,7 @@ void TfrmMain::MirrorSettings()
 
 void TfrmMain::SessionDisconnected()
 {
-    reLog.AddLine("Disconnected");
+    Log("Disconnected");
     top.btnConnect.SetDown(false);
     UpdateAddressEdits();
     spectrum_.Display(BlankSpectrum);
@@ -204,7 +204,7 @@ void TfrmMain::SessionDisconnected()
 
 void TfrmMain::ServerMessage(const std::string& text, int32_t)
 {
-    reLog.AddLine("Server Message: " + text);
+    Log("Server Message: " + text);
 }
 
 int32_t TfrmMain::DemodulatorMessage(platform::ByteView message)

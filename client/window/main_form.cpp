@@ -211,6 +211,12 @@ void TfrmMain::ieVolumeKeyDown(WORD& key, TShiftState)
         pcMain.SetFocus();
 }
 
+void TfrmMain::Log(std::string_view line)
+{
+    reLog.AddLine(line);
+    reLog.ScrollToEnd();
+}
+
 /// False also when the instance was closed while the question was open.
 bool TfrmMain::Confirm(const std::string& question, const std::string& caption, UINT icon)
 {

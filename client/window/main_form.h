@@ -115,6 +115,7 @@ private:
     void FormResize();
     void TraficTimerTimer();
     void ieVolumeKeyDown(WORD& key, forms::TShiftState);
+    void Log(std::string_view line);
     bool Confirm(const std::string& question, const std::string& caption, UINT icon);
     void ShowMessage(const std::string& text);
 

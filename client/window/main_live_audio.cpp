@@ -40,13 +40,13 @@ void TfrmMain::AudioFormatChanged()
 {
     const std::optional<link::WaveFormat> stream = connection_.GetSourceFormat();
     const std::optional<link::WaveFormat> pcm = connection_.GetDestinationFormat();
-    reLog.AddLine("Audio Format has changed");
+    Log("Audio Format has changed");
     if (!stream)
         return;
     if (pcm)
     {
-        reLog.AddLine("Streaming: " + link::GetAcmFormatText(*stream));
-        reLog.AddLine("Playback: " + link::GetAcmFormatText(*pcm));
+        Log("Streaming: " + link::GetAcmFormatText(*stream));
+        Log("Playback: " + link::GetAcmFormatText(*pcm));
     }
 
     liveBuffer_.SetRates((*stream)->nAvgBytesPerSec, pcm ? (*pcm)->nAvgBytesPerSec : 0);

@@ -36,7 +36,7 @@ void TfrmMain::stSpeedButtonDownloadClick()
     logFolder_ = platform::FolderOf(*path);
     const std::optional<link::DrmLogResume> resume = download_.Prepare(*path);
     if (!resume)
-        return reLog.AddLine("Failed to open the target log file.");
+        return Log("Failed to open the target log file.");
 
     SendSpeedLimit(false);
     connection_.CallRemote(false, log_call::Download, 0, platform::BytesOf(*resume));

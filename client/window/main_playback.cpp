@@ -39,7 +39,7 @@ void TfrmMain::btnPlayClick()
 
     UpdateRecorderButtons();
     UpdatePositionLabel();
-    reLog.AddLine("Playback Started");
+    Log("Playback Started");
     PlayNextBlocks(BlocksAhead);
 }
 
@@ -47,7 +47,7 @@ void TfrmMain::btnPlayClick()
 bool TfrmMain::OpenPlayback(const std::string& path)
 {
     const auto fail = [this](std::string_view line) {
-        reLog.AddLine(line);
+        Log(line);
         return false;
     };
     if (!player_.Open(path))
@@ -65,8 +65,8 @@ bool TfrmMain::OpenPlayback(const std::string& path)
         return fail("Failed to open Audio Compression Manager!");
 
     const std::string error = waveOut_.GetErrText();
-    reLog.AddLine("Failed to open WaveOut!");
-    reLog.AddLine(error);
+    Log("Failed to open WaveOut!");
+    Log(error);
     OpenLiveOutput();
     ShowMessage(error);
     return false;
@@ -93,9 +93,10 @@ void TfrmMain::StopPlayback()
 {
     connection_.SetPlaybackActive(false);
     playing_ = false;
+    recorder.sbFilePosition.SetRange(0, 1);
     OpenLiveOutput();
     UpdateBufferStatus();
-    reLog.AddLine("Stop Playback");
+    Log("Stop Playback");
 }
 
 void TfrmMain::sbFilePositionPositionChange()

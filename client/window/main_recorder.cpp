@@ -41,7 +41,7 @@ bool TfrmMain::StartRecording(TRecordRequest request)
     UpdatePositionLabel();
     connection_.SetRecordingActive(true);
     UpdateRecorderButtons();
-    reLog.AddLine("Recording Started: " + *path);
+    Log("Recording Started: " + *path);
     ApplySquelch(squelched_);
     host_.Call(link::command::SetRecording, link::AudioPoint, platform::WritableBytesOf(request));
 
@@ -89,8 +89,8 @@ void TfrmMain::StopRecording(bool intact)
 {
     connection_.SetRecordingActive(false);
     if (!recorder_.Stop() || !intact)
-        reLog.AddLine("Failed to write to the recording file!");
-    reLog.AddLine("Stop Recording");
+        Log("Failed to write to the recording file!");
+    Log("Stop Recording");
     host_.Call(link::command::SetRecording, link::NoAudioPoint);
 }
 
@@ -106,7 +106,7 @@ void TfrmMain::btnPauseClick()
     line += paused ? " Paused" : " Resumed";
     if (paused && squelched_ && recorder_.PausesWhenSquelched())
         line += " (Squelched)";
-    reLog.AddLine(line);
+    Log(line);
 }
 
 void TfrmMain::btnStopClick()
