@@ -58,7 +58,5 @@ extern "C" [[gnu::dllexport]] void __stdcall ulxPluginNotify(int32_t id, int32_t
 
 extern "C" [[gnu::dllexport]] void __stdcall ulxPluginDone()
 {
-    // An instance that was closed in the middle of a wait or a dialog still has to return through this code.
-    if (client::TfrmMain::AnyExists())
-        platform::PinThisModule().Release();
+    platform::StayLoadedIfInUse();
 }

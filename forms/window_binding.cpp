@@ -52,6 +52,7 @@ LRESULT WindowBinding::CallDefault(const TMessage& message) const
 
 LRESULT CALLBACK WindowBinding::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const platform::ModuleUse use;
     auto* control = reinterpret_cast<TWinControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!control || message >= CM_VISIBLECHANGED)
         return DefWindowProcA(window, message, wParam, lParam);

@@ -4,9 +4,13 @@
 
 #include "link/host_interface.h"
 
+#include <chrono>
 #include <string>
 
 namespace link {
+
+/// How long a host that closes an instance from another thread is kept waiting for the window's thread.
+constexpr std::chrono::seconds CloseLimit{5};
 
 /// Copies a name and its NUL into the buffer of `ulxPluginInit` as far as they fit, and returns the rest of
 /// the buffer, untouched.

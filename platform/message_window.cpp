@@ -1,7 +1,6 @@
 #include "platform/message_window.h"
 
 #include "platform/guard.h"
-#include "platform/module.h"
 #include "platform/sync.h"
 
 #include <mmsystem.h>
@@ -62,6 +61,7 @@ bool MessageWindow::Post(UINT message, WPARAM wParam, LPARAM lParam) const
 
 LRESULT CALLBACK MessageWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const ModuleUse use;
     const bool forHandler = message >= MM_WOM_OPEN || message == WM_TIMER;
     auto* self =
         forHandler ? reinterpret_cast<MessageWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA)) : nullptr;
@@ -70,6 +70,12 @@ LRESULT CALLBACK MessageWindow::Procedure(HWND window, UINT message, WPARAM wPar
 
     Guarded([&] { self->handler_(message, wParam, lParam); });
     return 0;
+}
+
+void SendOrPost(HWND window, UINT message, std::chrono::milliseconds limit)
+{
+    if (!SendMessageTimeoutA(window, message, 0, 0, SMTO_NORMAL, static_cast<UINT>(limit.count()), nullptr))
+        PostMessageA(window, message, 0, 0);
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <windows.h>
+#include "platform/module.h"
 
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -21,6 +22,7 @@ public:
     HWND Create(DWORD style, DWORD extendedStyle, const RECT& bounds, HWND parent, void* parameter) const;
 
 private:
+    ModuleUse use_;
     WNDCLASSA class_{};
 };
 
@@ -53,5 +55,9 @@ private:
     WindowClass class_{"Q5TevMessageWindow", Procedure};
     HWND window_;
 };
+
+/// Has a window handle a message, and waits for that no longer than `limit`. A window whose thread is too
+/// busy, perhaps waiting for the caller, gets the message later, and then possibly twice. Any thread.
+void SendOrPost(HWND window, UINT message, std::chrono::milliseconds limit);
 
 } // namespace platform

@@ -2,9 +2,16 @@
 
 #include "platform/bytes.h"
 
+#include <atomic>
+
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace platform {
+namespace {
+
+std::atomic<int> moduleUses = 0;
+
+} // namespace
 
 HMODULE ThisModule()
 {
@@ -17,6 +24,22 @@ Library PinThisModule()
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const char*>(ThisModule()),
                        &module);
     return Library(module);
+}
+
+ModuleUse::ModuleUse()
+{
+    ++moduleUses;
+}
+
+ModuleUse::~ModuleUse()
+{
+    --moduleUses;
+}
+
+void StayLoadedIfInUse()
+{
+    if (moduleUses > 0)
+        PinThisModule().Release();
 }
 
 std::string ModulePath(HMODULE module)

@@ -12,6 +12,21 @@ HMODULE ThisModule();
 /// One more reference to this module.
 Library PinThisModule();
 
+/// Marks this module's code as needed for as long as it lives. Every window holds one, and so does every
+/// running window procedure, which a dialog or a menu may keep on the stack long after its window has gone.
+class ModuleUse
+{
+public:
+    ModuleUse();
+    ModuleUse(const ModuleUse&) = delete;
+    ModuleUse& operator=(const ModuleUse&) = delete;
+    ~ModuleUse();
+};
+
+/// For the moment before the host unloads the DLL: while a `ModuleUse` exists, this keeps it loaded for good.
+/// Any thread.
+void StayLoadedIfInUse();
+
 std::string ModulePath(HMODULE module);
 
 struct Version

@@ -2,6 +2,7 @@
 
 #include "link/plugin_support.h"
 #include "platform/guard.h"
+#include "platform/module.h"
 #include "server/window/main_window.h"
 
 namespace {
@@ -60,4 +61,7 @@ extern "C" [[gnu::dllexport]] void __stdcall ulxPluginNotify(int32_t id, int32_t
     platform::Guarded([&] { TfrmMain::NotifyInstance(id, code, value, size, data); });
 }
 
-extern "C" [[gnu::dllexport]] void __stdcall ulxPluginDone() {}
+extern "C" [[gnu::dllexport]] void __stdcall ulxPluginDone()
+{
+    platform::StayLoadedIfInUse();
+}

@@ -1,5 +1,6 @@
 #include "client/window/host_inbox.h"
 
+#include "link/plugin_support.h"
 #include "link/protocol_limits.h"
 #include "link/radio_info.h"
 
@@ -53,7 +54,7 @@ void HostInbox::Deliver(int32_t id, int32_t code, int32_t value, platform::ByteS
     {
         const HWND closer = inbox.closer_.Handle();
         lock.unlock();
-        SendMessageA(closer, WM_USER, 0, 0);
+        platform::SendOrPost(closer, WM_USER, link::CloseLimit);
     }
     else
     {

@@ -8,8 +8,8 @@ namespace client {
 /// Brings the host's notifications for one instance, in order, to the thread that made it.
 ///
 /// One from another thread is copied and posted, so the host never waits for a window that may be waiting for
-/// the host. There are two exceptions: a scanner request waits for its answer, and closing the instance waits
-/// until that is done, because the host may unload the library next.
+/// the host. There are two exceptions, each with a time limit: a scanner request waits for its answer, and
+/// closing the instance waits until that is done, because the host may unload the library next.
 class HostInbox
 {
 public:

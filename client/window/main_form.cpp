@@ -7,8 +7,6 @@
 #include "platform/guard.h"
 #include "platform/path.h"
 
-#include <atomic>
-
 namespace client {
 
 using namespace forms;
@@ -18,8 +16,6 @@ namespace {
 
 constexpr TSize DesignSize{480, 329};
 constexpr int KeepAliveSeconds = 60;
-
-std::atomic<int> instanceCount = 0;
 
 /// The controls take their places from the form's size, so that comes before the first of them.
 TForm& Styled(TForm& form)
@@ -45,11 +41,6 @@ intptr_t TfrmMain::Start(int32_t id, const link::TUlxRadioInfo& radio, link::TUl
     form->inbox_.Open(id);
     PostMessageA(form->GetHandle(), StartUpMessage, 0, 0);
     return form.release()->host_.instance;
-}
-
-bool TfrmMain::AnyExists()
-{
-    return instanceCount > 0;
 }
 
 TfrmMain::TfrmMain(const link::TUlxRadioInfo& radio, link::TUlxHostCallback callback)
@@ -81,13 +72,11 @@ TfrmMain::TfrmMain(const link::TUlxRadioInfo& radio, link::TUlxHostCallback call
     BindTopBand();
     BindPages();
     BindConnection();
-    ++instanceCount;
 }
 
 TfrmMain::~TfrmMain()
 {
     platform::Guarded([this] { ShutDown(); });
-    --instanceCount;
 }
 
 void TfrmMain::Free()

@@ -21,7 +21,7 @@ namespace client {
 constexpr std::string_view PluginName = "Q5 DRM Tev Client Demodulator";
 
 /// One instance of the plug-in: its window, and the glue between the host, the connection and the controls.
-/// All of it runs on the thread that started it.
+/// It belongs to the thread that started it.
 ///
 /// The host may close the instance inside any call to it, and during any wait or dialog. So every event comes
 /// in through `Run`, which keeps the object alive until the handler returns. A closed instance makes no more
@@ -34,9 +34,6 @@ public:
 
     /// Any thread.
     static void Notify(int32_t id, int32_t code, int32_t value, int32_t size, void* data);
-
-    /// Whether an instance is still in memory, open or closed. Any thread.
-    static bool AnyExists();
 
     ~TfrmMain() override;
     void Free() override;

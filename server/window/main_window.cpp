@@ -5,14 +5,8 @@
 #include "platform/guard.h"
 
 namespace server {
-namespace {
 
 namespace command = link::command;
-
-/// How long a host that closes an instance from another thread is kept waiting for the window's.
-constexpr UINT CloseLimitMilliseconds = 5000;
-
-} // namespace
 
 TfrmMain::TfrmMain(link::RadioInfoCopy radio, link::TUlxHostCallback callback,
                    std::string_view standardDemodulator)
@@ -93,11 +87,9 @@ void TfrmMain::NotifyInstance(int32_t id, int32_t code, int32_t value, int32_t s
     if (code != link::notification::CloseInstance)
         return instance->Notify(code, value, size, data);
 
-    // The host may unload the plug-in when this returns, so it waits. Only a window's thread that does not
-    // answer, perhaps because it waits for this one, is left to close the window later.
+    // The host may unload the plug-in when this returns, so it waits.
     const HWND window = std::exchange(instance, nullptr)->window_;
-    if (!SendMessageTimeoutA(window, HostClosesMessage, 0, 0, SMTO_NORMAL, CloseLimitMilliseconds, nullptr))
-        PostMessageA(window, HostClosesMessage, 0, 0);
+    platform::SendOrPost(window, HostClosesMessage, link::CloseLimit);
 }
 
 void TfrmMain::WndProc(forms::TMessage& message)

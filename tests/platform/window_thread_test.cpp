@@ -40,5 +40,16 @@ TEST(WindowThread, ACallThatDestroysItCancelsTheRestAndLeavesNoClass)
     EXPECT_FALSE(GetClassInfoA(ThisModule(), "Q5TevMessageWindow", &info));
 }
 
+TEST(SendOrPost, GivesUpOnAThreadThatWaitsForTheSenderAndStillDelivers)
+{
+    bool handled = false;
+    const MessageWindow window([&](UINT, WPARAM, LPARAM) { handled = true; });
+
+    Thread sender;
+    sender.Start([&] { SendOrPost(window.Handle(), WM_USER, std::chrono::milliseconds(10)); });
+    EXPECT_TRUE(sender.Join(test::Deadline));
+    EXPECT_TRUE(test::PumpUntil([&] { return handled; }));
+}
+
 } // namespace
 } // namespace platform

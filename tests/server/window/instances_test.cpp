@@ -1,3 +1,4 @@
+#include "forms/timer.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace test {
@@ -141,22 +142,6 @@ TEST_F(ServerInstances, ClosingWaitsForANotificationOnAnotherThread)
     EXPECT_TRUE(finished);
 }
 
-TEST_F(ServerInstances, HostMayCloseUnderAnOpenDialog)
-{
-    Start();
-    static simhost::Host* closing;
-    closing = &host;
-    SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) WINAPI {
-        if (FindWindowA(nullptr, "Server Help") && KillTimer(nullptr, id))
-            closing->Close();
-    });
-
-    PostMessageA(Window(), WM_KEYDOWN, VK_F1, 0);
-
-    ASSERT_TRUE(PumpUntil([&] { return !Window(); }));
-    EXPECT_FALSE(FindWindowA(nullptr, "Server Help"));
-}
-
 TEST_F(ServerInstances, Q5VXHostGetsItsOwnDemodulatorStarted)
 {
     plugin.Exports().init(0, "Kestrova Q5VX", nullptr, 0);
@@ -164,6 +149,48 @@ TEST_F(ServerInstances, Q5VXHostGetsItsOwnDemodulatorStarted)
     Start();
     JoinStandard();
     EXPECT_TRUE(host.IsRunning("Q5VX Demodulator"));
+}
+
+/// Loads a copy of the DLL, since one that has had to stay can never be unloaded again.
+class ServerUnloading : public ReceiverFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CopyFileA(BuiltFile("Q5TevServer.dll").c_str(), path.c_str(), FALSE));
+        ASSERT_NE(host.Start(plugin.emplace(path)), link::NoInstance);
+        AwaitStartup();
+    }
+
+    void CloseAndUnload()
+    {
+        host.Close();
+        plugin.reset();
+    }
+
+    const std::string path = folder / (serial + ".dll");
+    std::optional<simhost::Plugin> plugin;
+};
+
+TEST_F(ServerUnloading, DllLeavesAfterAnOrdinaryClose)
+{
+    Visitor client = JoinStandard();
+    CloseAndUnload();
+    EXPECT_FALSE(GetModuleHandleA(path.c_str()));
+}
+
+TEST_F(ServerUnloading, HostMayCloseAndUnloadUnderAnOpenDialog)
+{
+    forms::TTimer closer(10, [&] {
+        if (plugin && FindWindowA(nullptr, "Server Help"))
+            CloseAndUnload();
+    });
+
+    PostMessageA(Window(), WM_KEYDOWN, VK_F1, 0);
+
+    ASSERT_TRUE(PumpUntil([&] { return !plugin; }));
+    EXPECT_FALSE(Window());
+    EXPECT_FALSE(FindWindowA(nullptr, "Server Help"));
 }
 
 } // namespace
