@@ -1,8 +1,7 @@
 #include "tests/support/full_disk.h"
 
 #include "platform/handle.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/imports.h"
 
 namespace test {
 namespace {
@@ -28,25 +27,6 @@ BOOL WINAPI LimitedWrite(HANDLE file, const void* data, DWORD size, DWORD* writt
         realWrite(file, data, static_cast<DWORD>(sizeLimit - offset), written, position);
     SetLastError(ERROR_DISK_FULL);
     return FALSE;
-}
-
-/// Redirects a module's entry for a function in its table of imports.
-void ReplaceImport(HMODULE module, WriteFunction* current, WriteFunction* replacement)
-{
-    auto* const base = reinterpret_cast<std::byte*>(module);
-    const auto* headers =
-        reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
-
-    auto* const first = reinterpret_cast<WriteFunction**>(base + table.VirtualAddress);
-    auto* const last = first + table.Size / sizeof *first;
-    auto* const entry = std::find(first, last, current);
-    ASSERT_NE(entry, last);
-
-    DWORD protection = 0;
-    ASSERT_TRUE(VirtualProtect(entry, sizeof *entry, PAGE_READWRITE, &protection));
-    *entry = replacement;
-    VirtualProtect(entry, sizeof *entry, protection, &protection);
 }
 
 } // namespace

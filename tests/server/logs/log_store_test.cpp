@@ -1,6 +1,7 @@
 #include "platform/path.h"
 #include "server/logs/log_store.h"
 #include "tests/support/files.h"
+#include "tests/support/full_disk.h"
 
 #include <gmock/gmock.h>
 
@@ -292,6 +293,30 @@ TEST_F(LogStoreTest, FileThatCannotBeOpenedFailsItsOperationsAndLosesNothing)
     EXPECT_THAT(Read(), ElementsAre(3, 4));
     Store(9);
     EXPECT_THAT(SlotTimes("aaaaab.tvg", 4), ElementsAre(3, 4, 9, 0));
+    ExpectTheSameAfterReopening();
+}
+
+TEST_F(LogStoreTest, WriteThatBreaksOffLeavesNoUsedSlotAndNoStumpOfAFile)
+{
+    // Room for every time, but only for the first item and a piece of the second.
+    const uint64_t room = FirstItemOffset + 13 + 5;
+    Open();
+    {
+        const test::FullDisk disk(room);
+        EXPECT_EQ(store.StoreItem(Item(1)), LogError::IoFailed);
+    }
+    EXPECT_THAT(Files(), IsEmpty());
+
+    Store(2);
+    {
+        const test::FullDisk disk(room);
+        EXPECT_EQ(store.StoreItem(Item(3)), LogError::IoFailed);
+    }
+    EXPECT_THAT(SlotTimes("aaaaaa.tvg", 2), ElementsAre(2, 0));
+    EXPECT_THAT(Read(), ElementsAre(2));
+
+    Store(4);
+    EXPECT_THAT(SlotTimes("aaaaaa.tvg", 3), ElementsAre(2, 4, 0));
     ExpectTheSameAfterReopening();
 }
 

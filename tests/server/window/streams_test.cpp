@@ -1,4 +1,5 @@
 #include "simhost/tone.h"
+#include "tests/support/imports.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace test {
@@ -6,6 +7,21 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// While it lives, the server's DLL gets no memory for anything as large as a block of audio.
+class ScarceMemory
+{
+public:
+    ScarceMemory() { ReplaceImport(server_, real_, Allocate); }
+    ~ScarceMemory() { ReplaceImport(server_, Allocate, real_); }
+
+private:
+    static void* Allocate(size_t size) { return size < 2048 ? real_(size) : nullptr; }
+
+    static inline const auto real_ =
+        platform::FindExport<void*(size_t)>(GetModuleHandleA("msvcrt"), "malloc");
+    const HMODULE server_ = GetModuleHandleA("Q5TevServer.dll");
+};
 
 class ServerStreams : public PluginFixture
 {
@@ -80,6 +96,26 @@ TEST_F(ServerStreams, FormatWithoutACodecIsReported)
     host.StartPlugin(simhost::DrmDemodulator);
     Start();
     EXPECT_THAT(EventLog(), testing::HasSubstr("acmFormatSuggest FAILED! wfdst="));
+}
+
+TEST_F(ServerStreams, RunOfFailedConversionsIsReportedOnce)
+{
+    Start();
+    Visitor client = JoinStandard();
+
+    // This gives the audio path its buffers. The converter needs its own only once the client is ready.
+    Deliver(false, 80);
+    client.Send(Frame{"50", "\1"});
+    client.Drain();
+    {
+        const ScarceMemory scarce;
+        Deliver(false, 3);
+    }
+
+    EXPECT_EQ(client.AwaitFrame("2"), TextFrame("Audio Conversion Failed.", 253));
+    EXPECT_THAT(client.Drain(), IsEmpty());
+    ASSERT_TRUE(AwaitLogged("Audio Conversion failed."));
+    EXPECT_EQ(EventLog().find("Conversion failed"), EventLog().rfind("Conversion failed"));
 }
 
 TEST_F(ServerStreams, OtherDemodulatorTakesOverWhenTheFirstStops)
