@@ -25,13 +25,13 @@ public:
         Rectangular,
     };
 
-    /// Starts with 48000 Hz in and out and blocks of 2048 samples.
+    /// Ready for 2048-sample blocks, with both rates at 48000 Hz.
     CpsY4XEMInterpolatorFir();
 
     /// Starts again from silence. With a rate that is not positive there is no output.
     void Init(float inputRate, float outputRate, size_t blockLength);
 
-    /// The result is valid until the next call. A block of another length than the last starts from silence.
+    /// Overwrites the previous result. When the block length changes, the filter forgets what came before.
     std::span<const int16_t> Run(std::span<const int16_t> input);
 
     /// One unscaled coefficient of a low-pass filter of `taps` taps whose centre is moved by `offset`.

@@ -6,7 +6,7 @@
 
 namespace server {
 
-/// The event log's text file, in a folder per receiver, and its numbered archives. Nothing stays open between
+/// One receiver's event log on disk: a text file and its numbered archives. Nothing stays open between
 /// lines, and a line that cannot be written is lost without a report. One thread at a time.
 class EventLogFile
 {

@@ -40,7 +40,7 @@ public:
     /// Queues an item; never waits for the disk. An item that cannot be stored is lost without a report.
     LogError AddItem(const tbTevLogItem& item);
 
-    /// From these limits on, each new item replaces the oldest. 0 means no limit.
+    /// A log that has reached either limit stops growing and reuses its oldest slots. 0 means no limit.
     LogError SetTimeLimit(int32_t days);
     LogError SetSizeLimit(uint32_t megabytes);
 

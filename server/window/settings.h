@@ -9,7 +9,7 @@ namespace server {
 
 constexpr const char* AllInterfaces = "0.0.0.0";
 
-/// The parent folder of the signal-strength logs when the user has chosen none.
+/// Where the signal-strength logs go until the user chooses another place.
 std::string DefaultLogFolder();
 
 struct SignalLogSettings
