@@ -26,6 +26,14 @@ constexpr int64_t SaturatedSubtract(int64_t a, int64_t b)
     return difference;
 }
 
+constexpr int64_t SaturatedMultiply(int64_t a, int64_t b)
+{
+    int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
+    return product;
+}
+
 template <std::signed_integral T>
 constexpr T Saturated(int64_t value)
 {

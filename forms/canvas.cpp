@@ -8,6 +8,17 @@
 namespace forms {
 namespace {
 
+GdiObject<HPEN> CreatePen(const TPen& pen)
+{
+    if (pen.Style == psSolid || pen.Width <= 1)
+        return GdiObject<HPEN>(::CreatePen(pen.Style, pen.Width, ColorToRgb(pen.Color)));
+
+    // A plain pen would draw a wide broken line solid.
+    const LOGBRUSH ink{BS_SOLID, ColorToRgb(pen.Color)};
+    return GdiObject<HPEN>(
+        ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | pen.Style, pen.Width, &ink, 0, nullptr));
+}
+
 GdiObject<HBRUSH> CreateBrush(const TBrush& brush)
 {
     const LOGBRUSH description{brush.Style == bsClear ? UINT{BS_NULL} : UINT{BS_SOLID},
@@ -52,7 +63,7 @@ template <class Operation>
 void TCanvas::ChangeWithTools(Operation operation)
 {
     Change([&](HDC dc) {
-        const SelectedObject pen(dc, GdiObject<HPEN>(CreatePen(Pen.Style, Pen.Width, ColorToRgb(Pen.Color))));
+        const SelectedObject pen(dc, CreatePen(Pen));
         const SelectedObject brush(dc, CreateBrush(Brush));
         SetBackground(dc, Brush);
         const int mode = SetROP2(dc, Pen.Mode);
@@ -98,7 +109,7 @@ void TCanvas::Line(int x1, int y1, int x2, int y2)
     LineTo(x2, y2);
 }
 
-void TCanvas::Polyline(std::initializer_list<TPoint> points)
+void TCanvas::Polyline(std::span<const TPoint> points)
 {
     std::vector<POINT> native;
     for (const TPoint& point : points)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace forms {
@@ -93,7 +94,8 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void Line(int x1, int y1, int x2, int y2);
-    void Polyline(std::initializer_list<TPoint> points);
+    void Polyline(std::span<const TPoint> points);
+    void Polyline(std::initializer_list<TPoint> points) { Polyline(std::span(points)); }
 
     /// Outlined with the pen, filled with the brush.
     void Rectangle(const TRect& rect);

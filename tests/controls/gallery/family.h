@@ -26,12 +26,13 @@ Family Buttons();
 Family Edits();
 Family ScrollBars();
 Family Pages();
+Family SpectrumGraphs();
 Family TuningPads();
 
 inline std::vector<Family> Families()
 {
     return {
-        Panels(), Buttons(), Edits(), ScrollBars(), Pages(), TuningPads(),
+        Panels(), Buttons(), Edits(), ScrollBars(), Pages(), SpectrumGraphs(), TuningPads(),
     };
 }
 
