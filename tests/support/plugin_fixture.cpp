@@ -72,7 +72,7 @@ void Visitor::Post(int32_t code, int32_t value, std::string_view block)
     Send(CallFrame(64, code, value, block, ++sequence_));
 }
 
-ReceiverFixture::ReceiverFixture() : serial(NewSerial())
+TestReceiver::TestReceiver() : serial(NewSerial())
 {
     platform::RegistryKey key = Key();
     key.WriteText("Addrress", "127.0.0.1");
@@ -81,22 +81,22 @@ ReceiverFixture::ReceiverFixture() : serial(NewSerial())
     key.WriteText("WorkingDir", folder.Path());
 }
 
-ReceiverFixture::~ReceiverFixture()
+TestReceiver::~TestReceiver()
 {
     RegDeleteKeyA(HKEY_CURRENT_USER, KeyPath().c_str());
 }
 
-std::string ReceiverFixture::KeyPath() const
+std::string TestReceiver::KeyPath() const
 {
     return "Software\\Kestrova Communications\\Q5 Tev Server\\" + serial;
 }
 
-HWND ReceiverFixture::Window() const
+HWND TestReceiver::Window() const
 {
     return FindWindowA(nullptr, ("Q5 Tev Server - " + serial).c_str());
 }
 
-std::string ReceiverFixture::EventLog() const
+std::string TestReceiver::EventLog() const
 {
     std::string text;
     if (const HWND window = Window())
@@ -104,17 +104,17 @@ std::string ReceiverFixture::EventLog() const
     return text;
 }
 
-bool ReceiverFixture::AwaitLogged(std::string_view text) const
+bool TestReceiver::AwaitLogged(std::string_view text) const
 {
     return PumpUntil([&] { return EventLog().find(text) != std::string::npos; });
 }
 
-void ReceiverFixture::AwaitStartup()
+void TestReceiver::AwaitStartup()
 {
     ASSERT_TRUE(PumpUntil([&] { return host.AudioSelected(); }));
 }
 
-Visitor ReceiverFixture::Join(std::string_view protocol) const
+Visitor TestReceiver::Join(std::string_view protocol) const
 {
     Visitor client(port, protocol);
     client.AwaitFrame("49");
@@ -122,7 +122,7 @@ Visitor ReceiverFixture::Join(std::string_view protocol) const
     return client;
 }
 
-void ReceiverFixture::Leave(Visitor& client)
+void TestReceiver::Leave(Visitor& client)
 {
     client.Close();
     ASSERT_TRUE(PumpUntil([&] { return !host.Peer(); }));

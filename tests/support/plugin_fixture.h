@@ -39,12 +39,12 @@ private:
     int32_t sequence_ = 100;
 };
 
-/// A receiver with a registry key, a folder and a port of its own, all of which go with the test.
-class ReceiverFixture : public testing::Test
+/// A receiver with a registry key, a folder and a port of its own, all of which go with the object.
+class TestReceiver
 {
-protected:
-    ReceiverFixture();
-    ~ReceiverFixture() override;
+public:
+    TestReceiver();
+    ~TestReceiver();
 
     std::string KeyPath() const;
     platform::RegistryKey Key() const { return platform::RegistryKey::Create(KeyPath()); }
@@ -70,6 +70,9 @@ protected:
 private:
     Visitor Join(std::string_view protocol) const;
 };
+
+class ReceiverFixture : public testing::Test, public TestReceiver
+{};
 
 /// The same with the real DLL.
 class PluginFixture : public ReceiverFixture
