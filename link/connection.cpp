@@ -74,6 +74,11 @@ std::string CBaseServerSocket::GetPeerText() const
     return "[" + GetPeerAddr() + ":" + std::to_string(GetPeerPort()) + "]";
 }
 
+bool CBaseServerSocket::SendBuffer(platform::ByteView bytes)
+{
+    return OnDataSent ? socket_->Send(bytes) : socket_->SendQuietly(bytes);
+}
+
 bool CBaseServerSocket::SendCommand(int32_t FunctionID, Parameters parameters)
 {
     return SendBuffer(Concatenate(FormatHeader(FunctionID, PayloadLength(parameters)), parameters));

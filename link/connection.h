@@ -26,7 +26,7 @@ public:
     Event OnDataAvailable;
     Event OnSessionConnected;
     Event OnSessionClosed;
-    Event OnDataSent;
+    Event OnDataSent; ///< Set it before another thread sends.
     Event OnDnsLookupDone;
     std::function<void(CBaseServerSocket&, int32_t a, int32_t b)> OnUserEvent;
 
@@ -85,7 +85,9 @@ public:
 
     /// A text without framing or NUL.
     bool SendStr(std::string_view text) { return socket_->SendStr(text); }
-    bool SendBuffer(platform::ByteView bytes) { return socket_->Send(bytes); }
+    bool SendBuffer(platform::ByteView bytes);
+    /// For the send queue, which goes on when these bytes have left.
+    bool SendChunk(platform::ByteView bytes) { return socket_->Send(bytes); }
     bool SendCommand(int32_t FunctionID, Parameters parameters = {});
     bool SendYCommand(int32_t number, Parameters parameters);
     void SendPing();

@@ -2,6 +2,14 @@
 
 namespace link {
 
+int32_t CpdWSocket::GetSendRate(bool reset)
+{
+    // No event has told of what was sent quietly.
+    if (AllSent())
+        sent_.Add(pending_.exchange(0));
+    return sent_.Read(platform::Uptime(), reset);
+}
+
 int CpdWSocket::RealSend(platform::ByteView bytes)
 {
     const int count = TWSocket::RealSend(bytes);

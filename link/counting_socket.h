@@ -10,7 +10,7 @@ namespace link {
 class CpdWSocket : public platform::TWSocket
 {
 public:
-    int32_t GetSendRate(bool reset) { return sent_.Read(platform::Uptime(), reset); }
+    int32_t GetSendRate(bool reset);
     int32_t GetReceiveRate(bool reset) { return received_.Read(platform::Uptime(), reset); }
 
     /// Any thread.

@@ -35,7 +35,7 @@ void CHugeBufferStreamControl::SendNextChunk(TSourceHeader& entry)
     const size_t size = std::min(ChunkSize, entry.data.size() - entry.sent);
     const platform::ByteView chunk = platform::ByteView(entry.data).subspan(entry.sent, size);
     entry.sent += size;
-    connection_.SendBuffer(Concatenate(entry.headerPrefix + "(" + std::to_string(size) + ")", {chunk}));
+    connection_.SendChunk(Concatenate(entry.headerPrefix + "(" + std::to_string(size) + ")", {chunk}));
 }
 
 void CHugeBufferStreamControl::DiscardAudio()

@@ -253,16 +253,34 @@ bool TWSocket::PutDataInSendBuffer(ByteView bytes)
     return true;
 }
 
+bool TWSocket::AllSent() const
+{
+    const Lock lock(sendLock_);
+    return UnsentSize() == 0;
+}
+
 bool TWSocket::Send(ByteView bytes)
+{
+    return Send(bytes, true);
+}
+
+bool TWSocket::SendQuietly(ByteView bytes)
+{
+    // Whoever sent the bytes that still wait may be counting on the event.
+    const Lock lock(sendLock_);
+    return Send(bytes, !AllSent());
+}
+
+bool TWSocket::Send(ByteView bytes, bool report)
 {
     const Lock lock(sendLock_);
     if (!PutDataInSendBuffer(bytes))
         return false;
-    Flush();
+    Flush(report);
     return !sendFailed_;
 }
 
-void TWSocket::Flush()
+void TWSocket::Flush(bool report)
 {
     const Lock lock(sendLock_);
     if (UnsentSize() == 0)
@@ -288,7 +306,7 @@ void TWSocket::Flush()
     // Moving the rest down only when it is the smaller part keeps a long backlog cheap.
     if (sentCount_ >= UnsentSize())
         sendBuffer_.erase(sendBuffer_.begin(), sendBuffer_.begin() + std::exchange(sentCount_, 0));
-    if (UnsentSize() == 0 && !dataSentPosted_)
+    if (report && UnsentSize() == 0 && !dataSentPosted_)
         dataSentPosted_ = PostToSession(DataSent);
 }
 

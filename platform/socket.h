@@ -82,6 +82,10 @@ public:
     bool Send(ByteView bytes);
     bool SendStr(std::string_view text) { return Send(TextBytes(text)); }
 
+    /// The same, but no `OnDataSent` follows when nothing was waiting and the network takes it all at once.
+    /// That saves a trip through the message queue, which costs about as much as the sending.
+    bool SendQuietly(ByteView bytes);
+
     /// Appends only; the next `Send`, even of nothing, starts the transfer. Any thread.
     bool PutDataInSendBuffer(ByteView bytes);
 
@@ -102,6 +106,7 @@ public:
     SocketState GetState() const { return state_; }
     /// Connected, and not about to be closed by this end.
     bool IsConnected() const { return state_ == SocketState::Connected && !closing_; }
+    bool AllSent() const;
     bool OnOwnThread() const { return window_.OnOwnThread(); }
 
     /// The peer of the latest connection, still known after it has closed.
@@ -129,7 +134,8 @@ private:
     int ReadPeer();
     bool ChangeState(SocketState state);
 
-    void Flush();
+    bool Send(ByteView bytes, bool report);
+    void Flush(bool report = true);
     size_t UnsentSize() const { return sendBuffer_.size() - sentCount_; }
     void DropSendBuffer();
     bool PostToSession(UINT message, int error = 0) const;
@@ -163,7 +169,7 @@ private:
     std::atomic<bool> closing_ = false;
 
     // Only the window's thread changes the first two, so it may read them without the lock.
-    CriticalSection sendLock_;
+    mutable CriticalSection sendLock_;
     SocketHandle handle_;
     UINT sessionNumber_ = 0;
     Bytes sendBuffer_;

@@ -207,6 +207,27 @@ TEST_F(Socket, ThreadsSendWholePiecesWithoutWaitingForPeerOrWindow)
     EXPECT_TRUE(PumpUntil([&] { return emptied > 0; }));
 }
 
+TEST_F(Socket, AQuietSendIsReportedOnlyWhenBytesHadToWait)
+{
+    RawPeer peer = Join();
+    int emptied = 0;
+    socket->OnDataSent = [&](int) { ++emptied; };
+    socket->SendQuietly(TextBytes("a"));
+    test::PumpMessages();
+    EXPECT_EQ(emptied, 0);
+
+    socket->PutDataInSendBuffer(TextBytes("b"));
+    socket->SendQuietly(TextBytes("c"));
+    EXPECT_TRUE(PumpUntil([&] { return emptied == 1; }));
+    EXPECT_EQ(peer.Read(3), "abc");
+
+    const Bytes tooMuch(12 * 1024 * 1024);
+    socket->SendQuietly(tooMuch);
+    ASSERT_FALSE(socket->AllSent());
+    peer.Read(tooMuch.size());
+    EXPECT_TRUE(PumpUntil([&] { return emptied == 2; }));
+}
+
 TEST_F(Socket, APeerThatNeverReadsIsDisconnected)
 {
     const RawPeer peer = Join();
