@@ -106,9 +106,9 @@ bool CBaseServerSocket::SendAudioPacket(platform::ByteView audio)
                           FormatAudioHeader(sequence, static_cast<int32_t>(audio.size())), AudioWeight);
 }
 
-size_t CBaseServerSocket::ReceiveToBuffer()
+size_t CBaseServerSocket::ReceiveToBuffer(size_t limit)
 {
-    received_.Commit(socket_->Receive(received_.Room()));
+    received_.Commit(socket_->Receive(received_.Room(limit)));
     return GetBytesHeld();
 }
 

@@ -96,8 +96,8 @@ public:
     /// Numbers a block of compressed audio and queues it. False when the queue refused it.
     bool SendAudioPacket(platform::ByteView audio);
 
-    /// Reads from the socket as far as there is room, and returns the number of bytes now held.
-    size_t ReceiveToBuffer();
+    /// Reads from the socket until at most `limit` bytes are held, and returns the number now held.
+    size_t ReceiveToBuffer(size_t limit = ReceiveBufferSize);
     size_t GetBytesHeld() const { return received_.Held().size(); }
 
     /// Takes up to `count` held bytes, copies them to `target` unless that is null, and returns how many.

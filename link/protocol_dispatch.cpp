@@ -35,7 +35,7 @@ bool IsUnsafeForHost(const Call& request)
 void CQ5SocketLite::ReceiveCommands()
 {
     // Reading comes first: until then the socket is silent, and a handler would wait in vain for a reply.
-    ReceiveToBuffer();
+    ReceiveToBuffer(DispatchBufferSize);
 
     const auto session = Socket().WatchSession();
     while (!session.expired())

@@ -15,6 +15,10 @@ constexpr int32_t MaxPayloadLength = 4 * 1024 * 1024;
 /// Received bytes are staged in pieces of this size; it does not limit a payload.
 constexpr size_t ReceiveBufferSize = 10240;
 
+/// A chunk in its frame is a little more than that. The dispatcher reads further, or the last few bytes of
+/// each would cost a second trip through the message queue.
+constexpr size_t DispatchBufferSize = ReceiveBufferSize + 1024;
+
 /// Streamed messages enter the socket in chunks, so that other messages never wait long behind them.
 constexpr size_t ChunkSize = 10240;
 

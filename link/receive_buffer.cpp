@@ -4,7 +4,7 @@
 
 namespace link {
 
-platform::ByteSpan ReceiveBuffer::Room()
+platform::ByteSpan ReceiveBuffer::Room(size_t limit)
 {
     if (begin_ > 0)
     {
@@ -12,7 +12,7 @@ platform::ByteSpan ReceiveBuffer::Room()
         end_ -= begin_;
         begin_ = 0;
     }
-    return std::span(bytes_).subspan(end_);
+    return std::span(bytes_).first(std::clamp(limit, end_, bytes_.size())).subspan(end_);
 }
 
 } // namespace link

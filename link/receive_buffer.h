@@ -17,12 +17,12 @@ public:
     void Drop(size_t count) { begin_ += count; }
     void Clear() { begin_ = end_ = 0; }
 
-    /// All the free space, behind the held bytes. `Commit` says how much of it was filled.
-    platform::ByteSpan Room();
+    /// The free space behind the held bytes, up to `limit` in all. `Commit` says how much of it was filled.
+    platform::ByteSpan Room(size_t limit = ReceiveBufferSize);
     void Commit(size_t count) { end_ += count; }
 
 private:
-    std::array<std::byte, ReceiveBufferSize> bytes_{};
+    std::array<std::byte, DispatchBufferSize> bytes_{};
     size_t begin_ = 0;
     size_t end_ = 0;
 };

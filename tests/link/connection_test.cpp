@@ -56,12 +56,12 @@ TEST_F(ClientEnd, AFullReceiveBufferReadsNoMoreUntilItIsEmptied)
 TEST_F(ClientEnd, DataReportedWhileTheBufferIsFullIsNotLostSightOf)
 {
     connection->OnDataAvailable = [](CBaseServerSocket& sender, int) {
-        if (sender.GetBytesHeld() < ReceiveBufferSize)
-            sender.ReceiveToBuffer();
+        if (sender.GetBytesHeld() < DispatchBufferSize)
+            sender.ReceiveToBuffer(DispatchBufferSize);
         else
             static_cast<CQ5SocketLite&>(sender).ReceiveCommands();
     };
-    peer.Send(PingFrame().Wire() + std::string(ReceiveBufferSize, '.'));
+    peer.Send(PingFrame().Wire() + std::string(DispatchBufferSize, '.'));
     EXPECT_EQ(peer.ReadFrame(), PingFrame());
     EXPECT_TRUE(PumpUntil([&] { return connection->GetBytesHeld() > 0; }));
 }
