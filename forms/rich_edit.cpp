@@ -120,7 +120,6 @@ void TRichEdit::CreateWnd()
     TFramedControl::CreateWnd();
     EnableWindow(GetHandle(), GetEnabled());
     Send(EM_EXLIMITTEXT, 0, LongestText);
-    Send(EM_SETUNDOLIMIT, 0);
     Send(EM_SETTARGETDEVICE, 0, 0); // Wraps at the window's edge.
     ApplyColors();
 }
