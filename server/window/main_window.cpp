@@ -105,7 +105,7 @@ void TfrmMain::WndProc(forms::TMessage& message)
     case link::posted::AudioError:
         return WMAudioError(message.WParam);
     case link::posted::SpectrumDropped:
-        return log_->Log(link::posted::SpectrumDroppedText);
+        return WMSpectrumDropped();
     case HostClosesMessage:
         return CloseForHost();
     default:

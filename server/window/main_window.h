@@ -12,6 +12,7 @@
 #include "server/logs/event_log.h"
 #include "server/logs/log_transfer.h"
 #include "server/logs/logging_timer.h"
+#include "server/logs/repeat_limit.h"
 #include "server/logs/signal_logger.h"
 #include "server/services/connection_switch.h"
 #include "server/services/services.h"
@@ -180,6 +181,7 @@ private:
     void AudioData(int32_t value, platform::ByteView block);
     void SpectrumData(int32_t value, platform::ByteView bins);
     void WMAudioError(WPARAM kind);
+    void WMSpectrumDropped();
 
     // drm.cpp: any thread
     void DemodMessage(platform::ByteView block);
@@ -242,6 +244,8 @@ private:
     std::atomic<size_t> rbwFactor_ = 1;
 
     AudioPath audio_;
+    RepeatLimit audioDropLines_;
+    RepeatLimit spectrumDropLines_;
     platform::CriticalSection formatLock_; ///< Keeps a change of format whole. Taken before any other lock.
     std::atomic<bool> formatLabelsShown_ = false;
 

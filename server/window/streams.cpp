@@ -127,10 +127,16 @@ void TfrmMain::SpectrumData(int32_t value, platform::ByteView bins)
 
 void TfrmMain::WMAudioError(WPARAM kind)
 {
-    if (kind == link::posted::AudioDropped)
+    if (kind == link::posted::AudioDropped && audioDropLines_.Admits())
         log_->Log("Audio packet dropped, possible connection problems.");
     else if (kind == link::posted::AudioConversionFailed)
         log_->Log("Audio Conversion failed.", LogLevel::Warning);
+}
+
+void TfrmMain::WMSpectrumDropped()
+{
+    if (spectrumDropLines_.Admits())
+        log_->Log(link::posted::SpectrumDroppedText);
 }
 
 } // namespace server
