@@ -18,8 +18,9 @@ BOOL CALLBACK CollectRichText(HWND child, LPARAM text)
     if (platform::EqualsNoCase(std::string_view(name, 8), "RichEdit"))
     {
         auto& result = *reinterpret_cast<std::string*>(text);
-        result.resize(GetWindowTextLengthA(child) + 1);
-        result.resize(GetWindowTextA(child, result.data(), static_cast<int>(result.size())));
+        result.resize(SendMessageA(child, WM_GETTEXTLENGTH, 0, 0) + 1);
+        result.resize(
+            SendMessageA(child, WM_GETTEXT, result.size(), reinterpret_cast<LPARAM>(result.data())));
     }
     return TRUE;
 }
