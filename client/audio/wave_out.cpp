@@ -14,6 +14,15 @@ constexpr auto ReturnTimeLimit = 2s;
 /// Pitch is a fixed-point number with 16 bits of fraction.
 constexpr double PitchUnit = 0x10000;
 
+/// The format is a server's or a file's word. Wine's driver ends the process at one beyond these limits.
+bool IsPlausible(const WAVEFORMATEX& format)
+{
+    constexpr DWORD MaxSampleRate = 384'000;
+    constexpr WORD MaxChannels = 8;
+    return format.nSamplesPerSec > 0 && format.nSamplesPerSec <= MaxSampleRate && format.nChannels > 0 &&
+           format.nChannels <= MaxChannels;
+}
+
 } // namespace
 
 struct TWaveOut::Buffer
@@ -64,6 +73,9 @@ bool TWaveOut::Open(bool query)
     const auto self = lifetime_.Watch();
     if (!Close() || self.expired())
         return false;
+
+    if (!IsPlausible(format_))
+        return Succeeded(WAVERR_BADFORMAT);
 
     HWAVEOUT device = nullptr;
     const DWORD flags = CALLBACK_WINDOW | (query ? WAVE_FORMAT_QUERY : 0);
