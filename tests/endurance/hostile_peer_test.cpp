@@ -16,8 +16,10 @@ constexpr int FramesPerConnection = Scaled(1000, 200);
 /// Each test sends a third of 100,000 frames.
 constexpr int Connections = Scaled(34, 4);
 
-/// One of each codec that a client may be told to use.
+/// One of each codec that a client may be told to use, and two that no device can play.
 constexpr const char* Formats[] = {
+    "0100 0100 00000001 00000002 0200 1000 0000",      // 16 MHz
+    "0100 2800 401f0000 00c40900 5000 1000 0000",      // 40 channels
     "0100 0100 401f0000 803e0000 0200 1000 0000",      // PCM
     "0600 0100 401f0000 401f0000 0100 0800 0000",      // A-law
     "1100 0100 401f0000 d70f0000 0001 0400 0200 f901", // IMA ADPCM
@@ -188,7 +190,9 @@ TEST_F(HostilePeer, CannotStopTheServerAfterItsLogin)
                 EXPECT_TRUE(Settle(peer));
                 peer.Send(mutator.BreakOff());
                 Drop(peer, connection % 3 == 0);
-                WriteDrmLog();
+                if (!platform::FileExists(drmLog))
+                    WriteDrmLog();
+                ClearTextPanes(Window()); // Wine gets slow with a long text.
             }
         });
         ExpectClientIsServed();
@@ -205,6 +209,8 @@ TEST_F(HostilePeer, CannotStopTheClientAsItsServer)
         return AdmitClient(listener, link::InitPcmFormat(8000, 1, 16));
     };
 
+    // Each format reopens the sound device, which takes long, so they come only once in a connection.
+    std::erase_if(fromServer, [](const Frame& frame) { return frame.tag == "49"; });
     Mutator mutator(fromServer, 3);
     Aside([&] {
         for (int connection = 0; connection < Connections && !HasFailure(); ++connection)
@@ -222,6 +228,7 @@ TEST_F(HostilePeer, CannotStopTheClientAsItsServer)
             EXPECT_TRUE(Settle(peer));
             peer.Send(mutator.BreakOff());
             Drop(peer, connection % 3 == 0);
+            ClearTextPanes(reinterpret_cast<HWND>(client.host.Instance()));
         }
 
         client.host.SetItem(notification::Power, 1);

@@ -13,6 +13,15 @@ void ForgetClientSettings()
     RegDeleteKeyA(HKEY_CURRENT_USER, (key + std::string(link::DemoModeText)).c_str());
 }
 
+BOOL CALLBACK ClearIfTextPane(HWND child, LPARAM)
+{
+    char name[32] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (std::string_view(name).starts_with("RichEdit"))
+        SetWindowTextA(child, "");
+    return TRUE;
+}
+
 } // namespace
 
 Broadcast::Broadcast(simhost::Host& host)
@@ -52,6 +61,12 @@ void ClientHost::Record(const std::string& path)
     link::TRecordRequest request{};
     platform::SetFieldText(request.FileName, path);
     host.Notify(link::notification::RecordRequest, link::AudioPoint, platform::BytesOf(request));
+}
+
+void ClearTextPanes(HWND window)
+{
+    if (window)
+        EnumChildWindows(window, ClearIfTextPane, 0);
 }
 
 bool Settle(RawPeer& peer, const std::function<void(const Frame&)>& see)

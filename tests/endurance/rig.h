@@ -46,6 +46,9 @@ public:
     simhost::Host host{link::DemoModeText};
 };
 
+/// Empties the event log and any other text pane of a window. Any thread.
+void ClearTextPanes(HWND window);
+
 /// Waits until the other end has dealt with all that was sent, answering its calls meanwhile. False when it
 /// closes the connection instead. `see` gets each frame that comes.
 bool Settle(RawPeer& peer, const std::function<void(const Frame&)>& see = {});

@@ -83,20 +83,6 @@ protected:
         Visitor next = JoinDrm();
         Leave(next);
     }
-
-    /// The pane holds a bounded text, but it would take hours to reach that bound.
-    void ClearEventLog() const
-    {
-        EnumChildWindows(
-            Window(), [](HWND child, LPARAM) __stdcall {
-                char name[32] = {};
-                GetClassNameA(child, name, sizeof name);
-                if (std::string_view(name).starts_with("RichEdit"))
-                    SetWindowTextA(child, "");
-                return TRUE;
-            },
-            0);
-    }
 };
 
 TEST_F(Connections, MadeAndDroppedWhileAudioFlowsLeaveNothingBehind)
@@ -112,7 +98,9 @@ TEST_F(Connections, MadeAndDroppedWhileAudioFlowsLeaveNothingBehind)
                 Visit(way);
         }
         PumpMessages();
-        ClearEventLog();
+
+        // The pane's text is bounded, but it would take hours to reach that bound.
+        ClearTextPanes(Window());
     });
 }
 
