@@ -1,4 +1,5 @@
 #include "controls/tuning_pad.h"
+#include "forms/screen.h"
 #include "tests/support/control_test.h"
 
 #include <climits>
@@ -24,6 +25,13 @@ protected:
     TuningPad()
     {
         tuner_.OnStep = [this](int step) { steps_.push_back(step); };
+    }
+
+    // Confining the real pointer moves it onto the form, where its events would disturb other tests.
+    ~TuningPad() override
+    {
+        ClipCursor(nullptr);
+        SetCursorPos(pointer_.X, pointer_.Y);
     }
 
     TmyImage& Child(int index) { return dynamic_cast<TmyImage&>(*tuner_.GetControls().at(index)); }
@@ -58,6 +66,7 @@ protected:
     TmyTuningPad& tuner_ = form_.Add<TmyTuningPad>({10, 10, 200, 100});
     Steps steps_;
     const TRect free_ = Confinement();
+    const TPoint pointer_ = PointerPosition();
 };
 
 TEST_F(TuningPad, StacksRulerPadLabelAndButtons)
