@@ -99,16 +99,9 @@ void TButtonControl::DrawItem(const DRAWITEMSTRUCT& item)
 }
 
 TButton::TButton(std::string_view caption, TModalResult modalResult)
-    : TButtonControl(caption), modalResult_(modalResult), default_(modalResult == mrOk),
-      cancel_(modalResult == mrCancel)
+    : TButtonControl(caption), modalResult_(modalResult)
 {
     SetSize(75, 25);
-}
-
-void TButton::SetDefault(bool isDefault)
-{
-    default_ = isDefault;
-    Invalidate();
 }
 
 void TButton::Click()
@@ -121,9 +114,9 @@ void TButton::Click()
 bool TButton::TakesKey(WPARAM key)
 {
     if (key != VK_RETURN)
-        return key == VK_ESCAPE && cancel_;
+        return key == VK_ESCAPE && modalResult_ == mrCancel;
     const auto* focusedButton = dynamic_cast<TButton*>(GetForm()->GetActiveControl());
-    return focusedButton ? focusedButton == this : default_;
+    return focusedButton ? focusedButton == this : IsDefault();
 }
 
 void TButton::WndProc(TMessage& message)
@@ -142,7 +135,7 @@ void TButton::WndProc(TMessage& message)
 void TButton::Draw(TCanvas& canvas, State state)
 {
     TRect rect = GetClientRect();
-    if (default_)
+    if (IsDefault())
     {
         canvas.Pen.Color = clBlack;
         canvas.Rectangle(rect);

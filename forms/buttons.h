@@ -31,12 +31,8 @@ class TButton : public TButtonControl
 {
 public:
     /// A click sets the form's modal result, unless that is `mrNone`, and then fires `OnClick`.
+    /// With `mrOk` Enter clicks it anywhere on the form; with `mrCancel` Escape does.
     explicit TButton(std::string_view caption = {}, TModalResult modalResult = mrNone);
-
-    /// Whether Enter clicks it anywhere on the form; at first only for `mrOk`.
-    void SetDefault(bool isDefault);
-    /// Whether Escape does; at first only for `mrCancel`.
-    void SetCancel(bool isCancel) { cancel_ = isCancel; }
 
     void Click() override;
 
@@ -45,11 +41,10 @@ protected:
     void WndProc(TMessage& message) override;
 
 private:
+    bool IsDefault() const { return modalResult_ == mrOk; }
     bool TakesKey(WPARAM key);
 
     TModalResult modalResult_;
-    bool default_;
-    bool cancel_;
 };
 
 class TCheckBox : public TButtonControl

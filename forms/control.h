@@ -67,7 +67,6 @@ struct TControlStyle
 {
     bool CaptureMouse = true; ///< Holds the mouse from a left press to its release.
     bool ClickEvents = true;  ///< Calls `Click` and `DblClick` by itself.
-    bool DoubleClicks = true; ///< Otherwise a double click is two presses.
 };
 
 using TMouseEvent = TEvent<TMouseButton, TShiftState, int, int>;

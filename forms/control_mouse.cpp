@@ -36,7 +36,7 @@ void TControl::HandleMouseMessage(const TMessage& message)
 void TControl::HandleMouseDown(TMouseButton button, const TMessage& message, bool second)
 {
     TShiftState shift = TShiftState::OfMouseMessage(message.WParam);
-    shift.Double = second && controlStyle_.DoubleClicks;
+    shift.Double = second;
 
     const Watch self(this);
     if (button == mbLeft)

@@ -55,12 +55,6 @@ void TMenuItem::SetChecked(bool checked)
         StateChanged(*this);
 }
 
-void TMenuItem::SetEnabled(bool enabled)
-{
-    if (std::exchange(enabled_, enabled) != enabled)
-        StateChanged(*this);
-}
-
 void TMenuItem::SetVisible(bool visible)
 {
     if (std::exchange(visible_, visible) != visible)
@@ -69,8 +63,6 @@ void TMenuItem::SetVisible(bool visible)
 
 void TMenuItem::Click()
 {
-    if (!enabled_)
-        return;
     if (autoCheck_)
         SetChecked(!checked_);
     Fire(OnClick);
@@ -79,9 +71,8 @@ void TMenuItem::Click()
 TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) const
 {
     for (TMenuItem* item : items_)
-        if (item->enabled_)
-            if (TMenuItem* found = item->shortCut_ == shortCut ? item : item->FindShortCut(shortCut))
-                return found;
+        if (TMenuItem* found = item->shortCut_ == shortCut ? item : item->FindShortCut(shortCut))
+            return found;
     return nullptr;
 }
 
@@ -107,7 +98,7 @@ void TMenuItem::ItemsChanged()
 
 UINT TMenuItem::State() const
 {
-    return (checked_ ? MFS_CHECKED : 0) | (enabled_ ? 0 : MFS_DISABLED);
+    return checked_ ? MFS_CHECKED : MFS_UNCHECKED;
 }
 
 void TMenuItem::Fill(HMENU menu) const

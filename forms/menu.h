@@ -36,23 +36,18 @@ public:
 
     const std::vector<TMenuItem*>& GetItems() const { return items_; }
     const std::string& GetCaption() const { return caption_; }
-    TShortCut GetShortCut() const { return shortCut_; }
 
     bool GetChecked() const { return checked_; }
     void SetChecked(bool checked);
     /// Whether a click toggles the check before `OnClick`.
     void SetAutoCheck(bool autoCheck) { autoCheck_ = autoCheck; }
-    /// A disabled submenu disables its items' shortcuts too.
-    bool GetEnabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
     /// A hidden item keeps its shortcut.
     bool GetVisible() const { return visible_; }
     void SetVisible(bool visible);
 
-    /// Does nothing while the item is disabled.
     void Click();
 
-    /// The first enabled item below this one that has the shortcut, or null.
+    /// The first item below this one that has the shortcut, or null.
     TMenuItem* FindShortCut(TShortCut shortCut) const;
     /// The item below this one that has the command number, or null.
     TMenuItem* FindCommand(UINT command) const;
@@ -78,7 +73,6 @@ private:
     UINT lastCommand_ = 0;
     bool checked_ = false;
     bool autoCheck_ = false;
-    bool enabled_ = true;
     bool visible_ = true;
 };
 

@@ -8,6 +8,7 @@ namespace forms {
 namespace {
 
 constexpr int NarrowestTab = 32;
+constexpr int HorizontalTabPadding = 6;
 constexpr int VerticalTabPadding = 3;
 
 int IndexOf(const std::vector<TTabSheet*>& pages, const TTabSheet* page)
@@ -127,12 +128,6 @@ void TPageControl::SetMultiLine(bool multiLine)
         RecreateWnd();
 }
 
-void TPageControl::SetTabPadding(int padding)
-{
-    tabPadding_ = padding;
-    UpdateTabs();
-}
-
 void TPageControl::CreateParams(TCreateParams& params)
 {
     constexpr DWORD sides[] = {0, TCS_BOTTOM, TCS_VERTICAL | TCS_MULTILINE,
@@ -156,7 +151,7 @@ void TPageControl::UpdateTabs()
 
     Send(TCM_DELETEALLITEMS);
     Send(TCM_SETMINTABWIDTH, 0, NarrowestTab);
-    Send(TCM_SETPADDING, 0, MAKELPARAM(tabPadding_, VerticalTabPadding));
+    Send(TCM_SETPADDING, 0, MAKELPARAM(HorizontalTabPadding, VerticalTabPadding));
     const std::vector<TTabSheet*> tabs = GetTabs();
     for (size_t i = 0; i < tabs.size(); ++i)
     {

@@ -58,8 +58,6 @@ public:
     void SetTabPosition(TTabPosition position);
     /// Whether tabs that do not fit go into further rows.
     void SetMultiLine(bool multiLine);
-    /// The space left and right of each caption, in pixels.
-    void SetTabPadding(int padding);
 
 protected:
     virtual void Change();
@@ -81,7 +79,6 @@ private:
     Watch<TTabSheet> activePage_;
     TTabPosition tabPosition_ = tpTop;
     bool multiLine_ = false;
-    int tabPadding_ = 6;
 };
 
 } // namespace forms

@@ -11,7 +11,6 @@ public:
     explicit TProgressGauge(TColor foreColor = clLime, TColor backColor = clBlack);
 
     /// In percent, kept within 0 to 100.
-    int GetProgress() const { return progress_; }
     void SetProgress(int percent);
 
 protected:

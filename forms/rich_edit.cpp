@@ -255,11 +255,6 @@ void TRichEdit::ScrollToEnd()
     Ask(WM_VSCROLL, SB_BOTTOM);
 }
 
-bool TRichEdit::GetModified()
-{
-    return Ask(EM_GETMODIFY) != 0;
-}
-
 void TRichEdit::SetModified(bool modified)
 {
     Ask(EM_SETMODIFY, modified);

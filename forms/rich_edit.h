@@ -41,7 +41,6 @@ public:
     void ScrollLines(int count);
     void ScrollToEnd();
 
-    bool GetModified();
     void SetModified(bool modified);
 
 protected:

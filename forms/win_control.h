@@ -81,7 +81,6 @@ public:
     void SetFocus();
 
     /// Whether the window and its windowless children are composed off screen and shown in one step.
-    bool GetDoubleBuffered() const { return doubleBuffered_; }
     void SetDoubleBuffered(bool doubleBuffered) { doubleBuffered_ = doubleBuffered; }
 
     /// A margin that aligned children leave free.

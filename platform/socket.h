@@ -57,9 +57,7 @@ public:
     virtual ~TWSocket();
 
     /// Where to listen or connect: a dotted address or a host name, and a port.
-    const std::string& GetAddr() const { return address_; }
     void SetAddr(std::string address) { address_ = std::move(address); }
-    int GetPort() const { return port_; }
     void SetPort(int port) { port_ = port; }
 
     // Each of these three first drops, without events, whatever the socket was doing.

@@ -103,7 +103,7 @@ TEST_F(Controls, RepaintingLeavesNoGdiObjectBehind)
     auto& label = form_.Add<TLabel>({0, 0, 50, 14});
     auto& gauge = form_.Add<TProgressGauge>({0, 20, 52, 10});
     auto& edit = form_.Add<TEdit>({0, 35, 50, 20});
-    form_.Add<TImage>({60, 0, 10, 10}, TBitmap(4, 4), true);
+    form_.Add<TImage>({60, 0, 10, 10}, TBitmap(4, 4));
     const auto repaint = [&](int round) {
         label.SetCaption(std::to_string(round));
         gauge.SetProgress(round / 20);

@@ -77,7 +77,7 @@ TEST_F(Keyboard, ThePreviewSeesKeysFirstAndMaySwallowThem)
     EXPECT_EQ(edit.GetText(), "1.\xE9");
 }
 
-TEST_F(Keyboard, ShortcutsClickTheFirstEnabledItemAndTypeNothing)
+TEST_F(Keyboard, ShortcutsClickTheFirstMatchingItemAndTypeNothing)
 {
     auto& edit = form_.Add<TEdit>({0, 0, 50, 20}, "text");
     auto& options = form_.GetMenu().Add("&Options");
@@ -90,11 +90,9 @@ TEST_F(Keyboard, ShortcutsClickTheFirstEnabledItemAndTypeNothing)
     edit.SetFocus();
 
     PressKey('T', {.Ctrl = true});
-    options.SetEnabled(false);
-    PressKey('T', {.Ctrl = true});
     PressKey(VK_F1);
     PressKey('H', {.Ctrl = true});
-    EXPECT_EQ(TakeNotes(), "log top help ");
+    EXPECT_EQ(TakeNotes(), "log help ");
     EXPECT_EQ(edit.GetText(), "text");
 
     const HMENU bar = GetMenu(form_.GetHandle());
@@ -102,7 +100,6 @@ TEST_F(Keyboard, ShortcutsClickTheFirstEnabledItemAndTypeNothing)
     GetMenuStringA(GetSubMenu(bar, 1), 1, caption, sizeof caption, MF_BYPOSITION);
     EXPECT_STREQ(caption, "Hide\tCtrl+H");
     EXPECT_TRUE(GetMenuState(GetSubMenu(bar, 1), 1, MF_BYPOSITION) & MF_CHECKED);
-    EXPECT_TRUE(GetMenuState(bar, 0, MF_BYPOSITION) & MF_GRAYED);
     SendMessageA(form_.GetHandle(), WM_COMMAND, GetMenuItemID(GetSubMenu(bar, 1), 1), 0);
     EXPECT_FALSE(hide.GetChecked());
     EXPECT_EQ(form_.GetClientRect(), (TRect{0, 0, 300, 200}));
