@@ -81,6 +81,7 @@ public:
 
     std::string Name;
     int Tag = 0;
+    bool Designing = false; ///< Set by a form designer on the components that it shows.
 
     /// Creates a component that lives as long as this one, or until its `Free`.
     template <std::derived_from<TComponent> T, class... Args>

@@ -49,7 +49,7 @@ int TCustomListBox::IndexOf(std::string_view text) const
 void TCustomListBox::SetItemIndex(int index)
 {
     // A list without data has more items than we know of.
-    const LRESULT count = HandleAllocated() ? Send(LB_GETCOUNT) : std::ssize(items_);
+    const LRESULT count = HandleAllocated() ? Send(LB_GETCOUNT) : StoredCount();
     itemIndex_ = index >= 0 && index < count ? index : -1;
     Send(multiSelect_ ? LB_SETCARETINDEX : LB_SETCURSEL, itemIndex_);
 }

@@ -53,6 +53,9 @@ protected:
     void CreateWnd() override;
     void WndProc(TMessage& message) override;
 
+    /// How many items a new window gets.
+    virtual int StoredCount() const { return static_cast<int>(items_.size()); }
+
 private:
     void HandleCommand(WORD notification);
     void DrawItem(const DRAWITEMSTRUCT& item);

@@ -116,6 +116,8 @@ protected:
 
     /// Sends to the window if there is one, and answers 0 if not.
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    /// Whether there is a window and it has the style now: a system control changes some by itself.
+    bool HasWindowStyle(DWORD style) const;
 
     /// Paints the window itself; its windowless children follow. A system control comes here only
     /// while it is double buffered.

@@ -128,6 +128,11 @@ LRESULT TWinControl::Send(UINT message, WPARAM wParam, LPARAM lParam) const
     return handle_ ? SendMessageA(handle_, message, wParam, lParam) : 0;
 }
 
+bool TWinControl::HasWindowStyle(DWORD style) const
+{
+    return handle_ && (GetWindowLongA(handle_, GWL_STYLE) & style);
+}
+
 TRect TWinControl::GetClientRect() const
 {
     return {0, 0, std::max(GetWidth() - frame_.Width, 0), std::max(GetHeight() - frame_.Height, 0)};

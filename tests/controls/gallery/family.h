@@ -28,11 +28,15 @@ Family ScrollBars();
 Family Pages();
 Family SpectrumGraphs();
 Family TuningPads();
+Family Lists();
+Family Meters();
+Family Tuners();
 
 inline std::vector<Family> Families()
 {
     return {
-        Panels(), Buttons(), Edits(), ScrollBars(), Pages(), SpectrumGraphs(), TuningPads(),
+        Panels(),         Buttons(),    Edits(), ScrollBars(), Pages(),
+        SpectrumGraphs(), TuningPads(), Lists(), Meters(),     Tuners(),
     };
 }
 
