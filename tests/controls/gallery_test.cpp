@@ -82,6 +82,7 @@ TEST(Gallery, AThousandRepaintsChangeNoPixelAndLeaveNoGdiObject)
 {
     Gallery window;
     window.Show();
+    EnableWindow(window.GetHandle(), FALSE); // A tuner's cross would follow the real pointer.
     const TBitmap before = window.TakePicture();
     RepaintSamples(window, 1); // Fills the system's cache of device contexts.
     const int objects = test::CountGdiObjects();
