@@ -56,7 +56,7 @@ private:
     void ApplyColors();
 
     TScrollStyle scrollBars_;
-    int capacity_ = 1 << 20;
+    int capacity_ = 1 << 18;
 };
 
 } // namespace forms
