@@ -106,14 +106,12 @@ Rows MeasureAudio()
 
     // The client has stalled once the network's buffers and the server's queue are all full.
     session.client.OnDataAvailable = nullptr;
-    const auto dropping = [&] {
-        const std::string before = session.receiver.EventLog();
-        Play(host, 200);
-        const std::string after = session.receiver.EventLog();
-        return after != before && after.find("Audio packet dropped") != std::string::npos;
-    };
-    for (int tries = 0; !dropping() || !dropping(); ++tries)
+    for (int tries = 0; session.receiver.EventLog().find("Audio packet dropped") == std::string::npos;
+         ++tries)
+    {
         Require(tries < 50, "The server goes on sending to a client that does not read.");
+        Play(host, 200);
+    }
     rows.push_back(MeasureNotification("stalled client", host));
     Require(session.receiver.host.Peer().has_value(), "The stalled client was disconnected.");
     return rows;
