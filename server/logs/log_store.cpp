@@ -43,6 +43,18 @@ int32_t CountNeighbours(LogIndexRange range)
     return count;
 }
 
+/// The lock file goes with its holder's handle. A power cut leaves it behind with no holder, and then nobody
+/// has it open: that one is taken over, or a remote site would log nothing until someone deleted it.
+File TakeLock(const std::string& path)
+{
+    constexpr DWORD Access = GENERIC_READ | GENERIC_WRITE;
+    constexpr DWORD Flags = FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE;
+    File lock = File::Open(path, Access, 0, CREATE_NEW, Flags);
+    if (!lock && GetLastError() == ERROR_FILE_EXISTS)
+        lock = File::Open(path, Access, 0, OPEN_EXISTING, Flags);
+    return lock;
+}
+
 } // namespace
 
 LogError LogStore::Open(const std::string& directory)
@@ -52,8 +64,7 @@ LogError LogStore::Open(const std::string& directory)
     if (!CreateFolders(directory))
         return LogError::DirectoryNotOpened;
 
-    lockFile_ = File::Open(JoinPath(directory, "lock"), GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW,
-                           FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE);
+    lockFile_ = TakeLock(JoinPath(directory, "lock"));
     if (!lockFile_)
         return LogError::Locked;
 

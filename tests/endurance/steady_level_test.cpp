@@ -122,6 +122,7 @@ TEST_F(ServerRounds, LoadStartCloseAndUnloadInMidStreamLeaveNothingBehind)
             const Broadcast broadcast(host);
             ASSERT_NE(host.Start(plugin), link::NoInstance);
             AwaitStartup();
+            AwaitListening();
             client.emplace(TuneIn(port));
             if (round % 2)
                 Aside([this] { host.Close(); });

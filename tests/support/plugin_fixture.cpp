@@ -115,6 +115,12 @@ void TestReceiver::AwaitStartup()
     ASSERT_TRUE(PumpUntil([&] { return host.AudioSelected(); }));
 }
 
+void TestReceiver::AwaitListening() const
+{
+    // Every later step would fail for want of a listener, with less to go on.
+    ASSERT_TRUE(AwaitLogged("Server Socket bound to")) << "Not listening on " << port << ":\n" << EventLog();
+}
+
 Visitor TestReceiver::Join(std::string_view protocol) const
 {
     Visitor client(port, protocol);
@@ -133,6 +139,7 @@ void PluginFixture::Start()
 {
     ASSERT_NE(host.Start(plugin), link::NoInstance);
     AwaitStartup();
+    AwaitListening();
 }
 
 } // namespace test

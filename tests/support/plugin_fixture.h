@@ -56,6 +56,7 @@ public:
 
     /// Waits until the window has dealt with its start-up message.
     void AwaitStartup();
+    void AwaitListening() const;
 
     /// Clients that have logged in without a password and have nothing left to read.
     Visitor JoinStandard() const { return Join("Q5RXTev-PROTOCOL"); }

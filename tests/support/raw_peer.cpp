@@ -116,7 +116,26 @@ Frame ReplyFrame(int id, int32_t sequence, int32_t result, std::string_view bloc
 
 uint16_t FreePort()
 {
-    return RawListener().Port();
+    // The system hands out ports from its ephemeral range to every connect and every bind to port 0 on
+    // the machine, so one found free there may be taken again before a plug-in binds it. Ports below
+    // that range are handed out by nobody; each program walks its own sequence through them.
+    constexpr int First = 20000, Count = 12000;
+    static int next = static_cast<int>((GetCurrentProcessId() * 2654435761u + GetTickCount()) % Count);
+
+    const platform::Winsock winsock;
+    for (int tries = 0; tries < Count; ++tries)
+    {
+        const auto port = static_cast<uint16_t>(First + next);
+        next = (next + 1) % Count;
+        const SocketHandle probe = NewSocket();
+        const BOOL exclusive = TRUE;
+        SetOption(probe, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, exclusive);
+        if (bind(probe.Get(), SocketAddress::Parse("0.0.0.0", port)->Get(), SocketAddress::Size) == 0 &&
+            listen(probe.Get(), 1) == 0)
+            return port;
+    }
+    ADD_FAILURE() << "No free port";
+    return 0;
 }
 
 RawPeer::RawPeer(uint16_t port) : socket_(NewSocket())

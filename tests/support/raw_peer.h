@@ -53,7 +53,7 @@ Frame PingFrame();
 Frame CallFrame(int id, int32_t code, int32_t value, std::string_view block, int32_t sequence);
 Frame ReplyFrame(int id, int32_t sequence, int32_t result, std::string_view block = {});
 
-/// A loopback port on which nobody listens just now.
+/// A port on which nobody listens just now, and which the system hands to nobody else.
 uint16_t FreePort();
 
 /// A wait that meets the deadline or the end of the connection fails the test and returns what it has.

@@ -144,6 +144,17 @@ TEST_F(LogStoreTest, LockFileReservesTheDirectory)
     EXPECT_EQ(second.Open(directory), LogError::None);
 }
 
+TEST_F(LogStoreTest, LockFileLeftByAPowerCutIsTakenOver)
+{
+    const std::string lock = folder / "lock";
+    test::SaveText(lock, "");
+    ASSERT_EQ(store.Open(folder.Path()), LogError::None);
+    EXPECT_EQ(LogStore().Open(folder.Path()), LogError::Locked);
+
+    store.Close();
+    EXPECT_FALSE(FileExists(lock));
+}
+
 TEST_F(LogStoreTest, ItemPastTheTimeLimitReplacesTheOldest)
 {
     Open();

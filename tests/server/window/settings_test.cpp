@@ -125,7 +125,8 @@ TEST_F(ServerSettings, HostMovesTheListenerOffABusyPort)
 {
     const RawListener squatter;
     Key().WriteInt("Port", squatter.Port());
-    Start();
+    ASSERT_NE(host.Start(plugin), link::NoInstance);
+    AwaitStartup();
     EXPECT_THAT(EventLog(),
                 HasSubstr("Failed to bind server socket, interface [127.0.0.1] not present or port " +
                           std::to_string(squatter.Port()) + " allready in use."));
