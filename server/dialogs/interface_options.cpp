@@ -17,6 +17,11 @@ TdlgInterfaceOptions::TdlgInterfaceOptions(forms::TForm* owner, int32_t port, st
     edtServerIP.SetReadOnly(true);
     udServerIP.OnDirection = [this](int step) { Choose(position_ + step); };
 
+    // An address that the machine does not list, such as loopback for a tunnel, stays a choice of its
+    // own. Shown as all interfaces, it would open them all at OK when only the port was to change.
+    if (address != AllInterfaces && !address.empty() &&
+        std::ranges::find(addresses_, address) == addresses_.end())
+        addresses_.emplace_back(address);
     const auto found = std::ranges::find(addresses_, address);
     Choose(found != addresses_.end() ? static_cast<int>(found - addresses_.begin()) + 1 : 0);
     panel_.SetFocus();

@@ -185,6 +185,23 @@ TEST(ServerDialogs, InterfaceChoiceStaysWithinTheAddresses)
     EXPECT_EQ(dialog.GetPort(), 65535);
 }
 
+TEST(ServerDialogs, AddressThatTheMachineDoesNotListIsKeptAtOk)
+{
+    const std::vector<std::string> addresses = platform::LocalAddresses();
+    ASSERT_EQ(std::ranges::count(addresses, "127.0.0.1"), 0);
+    server::TdlgInterfaceOptions dialog(nullptr, 3300, "127.0.0.1");
+    EXPECT_EQ(dialog.edtServerIP.GetText(), "[IP: 127.0.0.1]");
+    EXPECT_EQ(dialog.GetAddress(), "127.0.0.1");
+
+    dialog.udServerIP.OnDirection(dialog, -100);
+    EXPECT_EQ(dialog.GetAddress(), "0.0.0.0");
+    dialog.udServerIP.OnDirection(dialog, 100);
+    EXPECT_EQ(dialog.GetAddress(), "127.0.0.1");
+
+    const server::TdlgInterfaceOptions opened(nullptr, 3300, "0.0.0.0");
+    EXPECT_EQ(opened.edtServerIP.GetText(), "[IP: All Interfaces]");
+}
+
 TEST(ServerDialogs, UnreadablePasswordIsNotLiftedByAnEmptyField)
 {
     server::TdlgSetPassword dialog(nullptr, std::nullopt);
