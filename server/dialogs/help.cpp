@@ -12,8 +12,8 @@ TdlgHelp::TdlgHelp(TForm* owner, const std::string& helpFile)
 {
     SetConstraints({.MinWidth = 280, .MinHeight = 200});
     RichEdit.SetBorderStyle(bsNone);
-    RichEdit.SetColor(clWhite);
-    RichEdit.SetFontColor(clBlack);
+    RichEdit.SetColor(clBlack);
+    RichEdit.SetFontColor(clLime);
 
     panel_.OnResize = [this] { LayOut(); };
     LayOut();
