@@ -1,5 +1,6 @@
 #include "controls/frequency_edit.h"
 #include "controls/text_size.h"
+#include "platform/text.h"
 #include "tests/support/control_test.h"
 
 using namespace forms;
@@ -7,6 +8,12 @@ using namespace test;
 
 namespace controls {
 namespace {
+
+std::string Local(std::string text)
+{
+    std::ranges::replace(text, '.', platform::DecimalSeparator());
+    return text;
+}
 
 class FrequencyEdit : public ControlTest
 {
@@ -41,6 +48,34 @@ TEST_F(FrequencyEdit, LettersChooseTheUnitOfTheTypedNumber)
         PressKey(VK_RETURN);
     }
     EXPECT_EQ(changes_, (std::vector<int64_t>{14'200'000, 5, 198'000, -1'500'000'000, INT64_MAX}));
+}
+
+TEST_F(FrequencyEdit, AFixedUnitHoldsForEveryValue)
+{
+    edit_.SetShowUnit(fukHz);
+    EXPECT_EQ(edit_.GetText(), Local("7123.456"));
+    edit_.SetValue(5);
+    EXPECT_EQ(edit_.GetText(), Local("0.005"));
+    EXPECT_EQ(edit_.GetUnit(), fukHz);
+
+    // A unit key chooses how the typed number is read, not how the value is shown.
+    EnterAndType("2m");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(edit_.GetValue(), 2'000'000);
+    EXPECT_EQ(edit_.GetText(), "2000");
+    EXPECT_EQ(edit_.GetUnit(), fukHz);
+
+    edit_.SetShowUnit(fuHz);
+    edit_.SetValue(2'000'000'000);
+    EXPECT_EQ(edit_.GetText(), "2000000000");
+    other_.SetFocus();
+    const int unitColumn = edit_.GetClientWidth() - MeasureText(edit_.GetFont(), " MHz").Width - 1;
+    const TRect display = InkOf(Snapshot(edit_), clLime);
+    EXPECT_NEAR(display.Left, unitColumn - MeasureText(edit_.GetFont(), "2000000000").Width, InkSlack);
+
+    edit_.SetShowUnit(fuUndef);
+    EXPECT_EQ(edit_.GetText(), "2");
+    EXPECT_EQ(edit_.GetUnit(), fuGHz);
 }
 
 TEST_F(FrequencyEdit, EscapeRestoresTextAndUnitWhileLeavingTakesThem)

@@ -16,6 +16,35 @@ protected:
         return {graph_.GetMaximum(), graph_.GetAverage()};
     }
 
+    /// The strip below the plot, as the graph draws it.
+    TBitmap ValueStrip()
+    {
+        const TBitmap picture = Snapshot(graph_);
+        const int height = MeasureText({}, "Max=").Height;
+        TBitmap strip(picture.GetWidth(), height);
+        strip.GetCanvas().CopyRect(
+            strip.GetRect(), picture.GetCanvas(),
+            {0, picture.GetHeight() - height, picture.GetWidth(), picture.GetHeight()});
+        return strip;
+    }
+
+    /// The mean and the maximum as they should show: each in its own colour and half, cut short when too
+    /// long.
+    static TBitmap ValueTexts(const TRect& strip, const std::string& average, const std::string& maximum)
+    {
+        TBitmap texts(strip.Width(), strip.Height());
+        TCanvas& canvas = texts.GetCanvas();
+        canvas.FillRect(texts.GetRect(), clBlack);
+        canvas.Brush = {clBlack};
+        const int half = strip.Width() / 2;
+        const UINT flags = SingleLineFlags(taLeftJustify, tlTop) | DT_END_ELLIPSIS;
+        canvas.Font = {.Color = clAqua};
+        canvas.DrawText(average, {0, 0, half, strip.Height()}, flags);
+        canvas.Font = {.Color = clRed};
+        canvas.DrawText(maximum, {half, 0, strip.Width(), strip.Height()}, flags);
+        return texts;
+    }
+
     TpdXYGraph& graph_ = form_.Add<TpdXYGraph>({10, 10, 201, 101}, "Incoming");
 };
 
@@ -34,6 +63,23 @@ TEST_F(TrafficGraph, KeepsTheNewestSamples)
     graph_.SetNumSamples(25);
     graph_.Add(0);
     EXPECT_EQ(MaximumAndAverage(), std::pair(9, 1));
+}
+
+TEST_F(TrafficGraph, MeanAndMaximumShowBelowThePlot)
+{
+    graph_.SetNumSamples(5);
+    for (const int32_t sample : {6, 10, 10, 10, 10})
+        graph_.Add(sample);
+    TBitmap strip = ValueStrip();
+    EXPECT_FALSE(InkOf(strip, clAqua).IsEmpty());
+    EXPECT_TRUE(SamePicture(strip, ValueTexts(strip.GetRect(), "Avr=9", "Max=10")));
+
+    graph_.SetSize(81, 101);
+    for (int i = 0; i < 5; ++i)
+        graph_.Add(INT32_MAX);
+    strip = ValueStrip();
+    EXPECT_TRUE(SamePicture(strip, ValueTexts(strip.GetRect(), "Avr=2147483647", "Max=2147483647")));
+    EXPECT_LT(InkOf(strip, clAqua).Right, 40);
 }
 
 TEST_F(TrafficGraph, MeanOfAFastLinkDoesNotOverflow)
