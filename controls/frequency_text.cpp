@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace controls {
 namespace {
@@ -99,7 +100,13 @@ std::optional<int64_t> ParseFrequency(std::string_view text, TFrequencyUnit unit
     double hz = 0;
     const char* const end = number.data() + number.size();
     const auto [stop, error] = std::from_chars(number.data(), end, hz);
-    return error == std::errc() && stop == end ? std::optional(Rounded<int64_t>(hz)) : std::nullopt;
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+
+    // 2^63 is the first whole number beyond the type; every whole double below it fits.
+    constexpr double Beyond = 0x1p63;
+    hz = std::nearbyint(hz);
+    return hz >= -Beyond && hz < Beyond ? std::optional(static_cast<int64_t>(hz)) : std::nullopt;
 }
 
 } // namespace controls

@@ -40,7 +40,8 @@ std::string FrequencyEditText(int64_t hz, TFrequencyUnit unit, TFixedPoint resol
 /// The number for reading, down to `resolution` and no further: fractions are rounded, whole hertz cut.
 std::string FrequencyDisplayText(int64_t hz, TFrequencyUnit unit, TFixedPoint resolution);
 
-/// A number of `unit`s as hertz, stopping at the ends of the type. Empty when the text is not a number.
+/// A number of `unit`s as hertz, halves rounded to even. Empty when the text is no number or does not
+/// fit the type.
 std::optional<int64_t> ParseFrequency(std::string_view text, TFrequencyUnit unit);
 
 } // namespace controls

@@ -14,17 +14,13 @@ namespace {
 
 constexpr int MaxDigits = 9;
 
-/// A decimal integer, stopping at the ends of the type. Empty when the text is not one.
-std::optional<int32_t> ParseSaturated(std::string_view text)
+/// A decimal integer. Empty when the text is not one or the number does not fit.
+std::optional<int32_t> ParseDecimal(std::string_view text)
 {
     int32_t value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error == std::errc::invalid_argument || stop != end)
-        return std::nullopt;
-    if (error == std::errc::result_out_of_range)
-        return text.starts_with('-') ? INT32_MIN : INT32_MAX;
-    return value;
+    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }
 
 } // namespace
@@ -47,7 +43,7 @@ void TstIntEdit::UpdateValue()
     int32_t value = GetValue();
     if (!hexadecimal_)
     {
-        SetValue(ParseSaturated(GetText()).value_or(value));
+        SetValue(ParseDecimal(GetText()).value_or(value));
     }
     else if (Fire(OnTranslate, std::string(GetText()), value))
     {

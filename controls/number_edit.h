@@ -41,7 +41,8 @@ public:
     forms::TWinControl* GetExitControl() const { return exitControl_.Get(); }
     void SetExitControl(forms::TWinControl* control) { exitControl_ = control; }
 
-    /// Takes the typed text as the value. A text that is no number leaves the value as it is.
+    /// Takes the typed text as the value. A text that is no number, or one beyond the type, leaves the value
+    /// as it is.
     virtual void UpdateValue() = 0;
 
 protected:

@@ -42,12 +42,29 @@ protected:
 
 TEST_F(FrequencyEdit, LettersChooseTheUnitOfTheTypedNumber)
 {
-    for (const char* typed : {"14,2.xM", "h5", "198K", "-1.5-g", "-", "999999999999G"})
+    for (const char* typed : {"14,2.xM", "h5", "198K", "-1.5-g", "-"})
     {
         EnterAndType(typed);
         PressKey(VK_RETURN);
     }
-    EXPECT_EQ(changes_, (std::vector<int64_t>{14'200'000, 5, 198'000, -1'500'000'000, INT64_MAX}));
+    EXPECT_EQ(changes_, (std::vector<int64_t>{14'200'000, 5, 198'000, -1'500'000'000}));
+}
+
+TEST_F(FrequencyEdit, ANumberBeyondTheTypeLeavesValueAndUnit)
+{
+    const std::string text = edit_.GetText();
+    EnterAndType("999999999999G");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(edit_.GetText(), text);
+
+    // Within a range that reaches nearly as far, such a number is not taken for one in a finer unit.
+    edit_.SetMax(9'000'000'000'000'000'000);
+    EnterAndType("G9999999999");
+    EXPECT_EQ(edit_.GetUnit(), fuGHz);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(edit_.GetText(), text);
+    EXPECT_EQ(edit_.GetUnit(), fuMHz);
+    EXPECT_TRUE(changes_.empty());
 }
 
 TEST_F(FrequencyEdit, AFixedUnitHoldsForEveryValue)

@@ -68,7 +68,7 @@ TEST(FrequencyText, EditingKeepsEveryHertzWhileTheDisplayRounds)
     }
 }
 
-TEST(FrequencyText, TypedNumbersRoundToEvenAndStopAtTheEndsOfTheType)
+TEST(FrequencyText, TypedNumbersRoundToEvenAndMustFitTheType)
 {
     const std::tuple<const char*, TFrequencyUnit, std::optional<int64_t>> cases[] = {
         {"14.2", fuMHz, 14'200'000},
@@ -76,8 +76,10 @@ TEST(FrequencyText, TypedNumbersRoundToEvenAndStopAtTheEndsOfTheType)
         {"7.", fuUndef, 7},
         {"1.0005", fukHz, 1000},
         {"1.0015", fukHz, 1002},
-        {"999999999999", fuGHz, INT64_MAX},
-        {"-99999999999", fuGHz, INT64_MIN},
+        {"-9223372036.854775808", fuGHz, INT64_MIN},
+        {"9223372036.854775808", fuGHz, std::nullopt},
+        {"999999999999", fuGHz, std::nullopt},
+        {"-99999999999", fuGHz, std::nullopt},
         {"", fuHz, std::nullopt},
         {"-", fuHz, std::nullopt},
         {"1-2", fuHz, std::nullopt},

@@ -92,18 +92,28 @@ TEST_F(IntEdit, EnterTakesTheDigitsAndEscapeDropsThem)
     EXPECT_EQ(changes_, std::vector{-123});
 }
 
-TEST_F(IntEdit, TypingPastTheEndsOfTheTypeStopsThere)
+TEST_F(IntEdit, TextBeyondTheTypeLeavesTheValueWhileTheBoundsStillClamp)
 {
     TypeOver("12345678901");
     EXPECT_EQ(edit_.GetText(), "123456789");
 
+    const std::tuple<int32_t, int32_t, const char*, int32_t> cases[] = {
+        {0, 0, "2147483647", INT32_MAX},  {0, 0, "2147483648", INT32_MAX},
+        {0, 0, "-2147483648", INT32_MIN}, {0, 0, "-99999999999999999999999", INT32_MIN},
+        {0, 0, "4294967297", INT32_MIN},  {1, 65535, "70000", 65535},
+        {1, 65535, "-4294967297", 65535},
+    };
     edit_.SetMaxLength(0);
-    for (const char* typed : {"4294967297", "-99999999999999999999999"})
+    for (const auto& [min, max, typed, taken] : cases)
     {
+        edit_.SetMin(min);
+        edit_.SetMax(max);
         TypeOver(typed);
         PressKey(VK_RETURN);
+        EXPECT_EQ(edit_.GetValue(), taken) << typed;
+        EXPECT_EQ(edit_.GetText(), std::to_string(taken)) << typed;
     }
-    EXPECT_EQ(changes_, (std::vector{INT32_MAX, INT32_MIN}));
+    EXPECT_EQ(changes_, (std::vector{INT32_MAX, INT32_MIN, 1, 65535}));
 }
 
 TEST_F(IntEdit, LeavingTakesOrDropsTheTextAndAValueMovesTheFocusOn)
