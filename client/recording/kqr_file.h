@@ -141,7 +141,8 @@ private:
     bool Resume(const TRecordingParams& params);
     bool SumUpBlocks();
     void WriteFormatAndInfo();
-    void StartWriting(const TRecordingParams& params);
+    /// False when there is no memory for the block; the caller closes the file then.
+    bool StartWriting(const TRecordingParams& params);
     bool WriteHeader(const TKQRFileHeader& header);
     void WriteBlockHeader();
     void WriteBlockEvents();

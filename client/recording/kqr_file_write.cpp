@@ -32,13 +32,24 @@ bool CanRecord(const TRecordingParams& params)
 }
 
 /// An eighth more than the stream's average leaves room for the message that completes a block.
+uint32_t BlockSizeFor(const link::WaveFormat& format, EventKindSet kinds, int seconds)
+{
+    uint32_t perSecond = format->nAvgBytesPerSec * 9 / 8;
+    for (size_t kind = 0; kind < EventKindCount; ++kind)
+        perSecond += kinds[kind] ? EventBudgets[kind] : 0;
+    const uint32_t size = perSecond * seconds;
+    return (size + BlockGranularity - 1) / BlockGranularity * BlockGranularity;
+}
+
 uint32_t BlockSizeFor(const TRecordingParams& params)
 {
-    uint32_t perSecond = params.Format->nAvgBytesPerSec * 9 / 8;
-    for (size_t kind = 0; kind < EventKindCount; ++kind)
-        perSecond += params.EventKinds[kind] ? EventBudgets[kind] : 0;
-    const uint32_t size = perSecond * BlockLengths[params.BlockLengthIndex];
-    return (size + BlockGranularity - 1) / BlockGranularity * BlockGranularity;
+    return BlockSizeFor(params.Format, params.EventKinds, BlockLengths[params.BlockLengthIndex]);
+}
+
+/// No writer gives a stream of this format larger blocks: the longest, with room for every kind of event.
+uint32_t LargestBlockFor(const link::WaveFormat& format)
+{
+    return BlockSizeFor(format, AllEventKinds, BlockLengths[std::size(BlockLengths) - 1]);
 }
 
 int32_t RingCapacity(const TRecordingParams& params)
@@ -91,7 +102,7 @@ bool CKQRFileWrite::Append(const TRecordingParams& params, const TRadioSettings&
 bool CKQRFileWrite::WriteData(platform::ByteView data, TTimeStamp stamp, uint32_t pcmBytes)
 {
     const size_t used = header_.DataOffset() + block_.DataBytes;
-    if (!IsOpen() || data.size() > buffer_.size() - used)
+    if (!IsOpen() || used > buffer_.size() || data.size() > buffer_.size() - used)
         return false;
     std::ranges::copy(data, buffer_.begin() + used);
 
@@ -160,9 +171,7 @@ bool CKQRFileWrite::CreateAs(const TRecordingParams& params, const TRadioSetting
     comment_ = params.Comment;
     recordingStart_ = {};
     WriteFormatAndInfo();
-    StartWriting(params);
-
-    if (WriteHeader(header_))
+    if (StartWriting(params) && WriteHeader(header_))
         return true;
     Close();
     return false;
@@ -170,8 +179,9 @@ bool CKQRFileWrite::CreateAs(const TRecordingParams& params, const TRadioSetting
 
 bool CKQRFileWrite::Resume(const TRecordingParams& params)
 {
-    // The block buffer is sized by the header, so the file must bear that size out.
-    if (!ReadHeader() || !CanContinue(*format_, params.Format) || fileSize_ < header_.BlockOffset(1))
+    // The block buffer is sized by the header, so the file and its format must bear that size out.
+    if (!ReadHeader() || !CanContinue(*format_, params.Format) ||
+        header_.BlockSize > LargestBlockFor(*format_) || fileSize_ < header_.BlockOffset(1))
         return false;
 
     // The file does not say how large its ring is, but one that has wrapped is full.
@@ -179,9 +189,7 @@ bool CKQRFileWrite::Resume(const TRecordingParams& params)
     const bool wrapped = header_.OldestBlock != 0;
     if (capacity < header_.BlocksUsed || (wrapped && capacity != header_.BlocksUsed) || !SumUpBlocks())
         return false;
-
-    StartWriting(params);
-    return true;
+    return StartWriting(params);
 }
 
 /// Takes the totals from the blocks, since the header's are wrong in a file that was cut.
@@ -214,7 +222,7 @@ void CKQRFileWrite::WriteFormatAndInfo()
     std::ranges::copy(info.View(), room.begin());
 }
 
-void CKQRFileWrite::StartWriting(const TRecordingParams& params)
+bool CKQRFileWrite::StartWriting(const TRecordingParams& params)
 {
     // Also when appending: earlier versions called every rate they did not know 8000 Hz, and all audio mono.
     header_.SampleRate = params.PcmFormat->nSamplesPerSec;
@@ -223,7 +231,17 @@ void CKQRFileWrite::StartWriting(const TRecordingParams& params)
 
     capacity_ = RingCapacity(params);
     blockSeconds_ = BlockLengths[params.BlockLengthIndex];
-    buffer_.resize(header_.BlockSize);
+    try
+    {
+        buffer_.assign(header_.BlockSize, std::byte());
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {}
+    catch (const std::length_error&)
+    {}
+    buffer_ = platform::Bytes();
+    return false;
 }
 
 bool CKQRFileWrite::WriteHeader(const TKQRFileHeader& header)

@@ -123,6 +123,53 @@ TEST_F(ClientRecorder, NewFormatPowerOffAndClosingEachEndTheRecording)
     }
 }
 
+TEST_F(ClientRecorder, AppendRequestContinuesAFileOfEitherKind)
+{
+    for (const char* name : {"Rec.wav", "Rec.kqr"})
+    {
+        SCOPED_TRACE(name);
+        for (const int32_t mode : {0, link::TRecordRequest::Append})
+        {
+            RequestRecording(Recording(name), {.Mode = mode});
+            SendAudio(Pattern(2000, mode + 1));
+            server.Exchange();
+            host.Notify(3592, -1);
+        }
+        EXPECT_EQ(Recorded(name), Joined({Pattern(2000, 1), Pattern(2000, 2)}));
+    }
+    EXPECT_THAT(host.Calls().Values(4364), ElementsAre(3, -1, 3, -1, 3, -1, 3, -1));
+}
+
+TEST_F(ClientRecorder, AppendToAFileWithBlocksLargerThanItsStreamCanNeedIsRefused)
+{
+    const std::string path = Recording("Rec.kqr");
+    RequestRecording(path);
+    SendAudio(Pattern(2000));
+    server.Exchange();
+    host.Notify(3592, -1);
+
+    // Nearly all of the file is a hole, which takes no room on the disk.
+    constexpr uint32_t blockSize = 0xFFFF'FFC0;
+    const uint64_t size = 256 + uint64_t{blockSize} + 256;
+    ASSERT_TRUE(
+        platform::File::Open(path, GENERIC_WRITE, 0, OPEN_EXISTING).Write(20, platform::BytesOf(blockSize)));
+    ASSERT_TRUE(platform::File::Open(path, GENERIC_WRITE, 0, OPEN_EXISTING).Resize(size));
+    const auto head = [&] {
+        platform::Bytes bytes(4096);
+        EXPECT_TRUE(platform::File::OpenToRead(path).Read(0, bytes));
+        return bytes;
+    };
+    const platform::Bytes before = head();
+
+    RequestRecording(path, {.Mode = link::TRecordRequest::Append});
+    SendAudio(Pattern(2000, 2));
+    server.Exchange();
+    EXPECT_FALSE(Page().btnRecord.GetDown());
+    EXPECT_THAT(host.Calls().Values(4364), ElementsAre(3, -1));
+    EXPECT_EQ(client::SizeOfFile(path), size);
+    EXPECT_EQ(head(), before);
+}
+
 TEST_F(ClientRecorder, PlaylistShowsLengthsAndSelectionRestartsThePlayback)
 {
     AddFile("b.wav", pcm, 95);
