@@ -28,6 +28,7 @@ public:
 
     std::chrono::milliseconds Position() const;
     std::chrono::milliseconds Length() const { return file_.Length(); }
+    std::chrono::seconds WholeSeconds() const { return file_.WholeSeconds(); }
 
 private:
     RecordingReader file_;

@@ -30,6 +30,14 @@ milliseconds RecordingReader::Length() const
                           : milliseconds(kqr_.GetTotalLength());
 }
 
+std::chrono::seconds RecordingReader::WholeSeconds() const
+{
+    // From the bytes, since a length in days comes back from seconds as a little too few now and then.
+    if (wave_.IsOpen())
+        return std::chrono::seconds(wave_.GetDataSize() / (*wave_.GetFormat())->nAvgBytesPerSec);
+    return std::chrono::floor<std::chrono::seconds>(milliseconds(kqr_.GetTotalLength()));
+}
+
 size_t RecordingReader::Read(platform::ByteSpan target)
 {
     if (wave_.IsOpen())

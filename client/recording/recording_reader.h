@@ -18,6 +18,9 @@ public:
     /// Null while closed.
     const link::WaveFormat* Format() const { return wave_.IsOpen() ? wave_.GetFormat() : kqr_.GetFormat(); }
     std::chrono::milliseconds Length() const;
+
+    /// The whole seconds of the length, counted without rounding.
+    std::chrono::seconds WholeSeconds() const;
     uint64_t FileSize() const { return wave_.IsOpen() ? wave_.GetFileSize() : kqr_.GetFileSize(); }
 
     /// The number of bytes read, which is short at the end.

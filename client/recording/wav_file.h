@@ -26,6 +26,7 @@ public:
 
     uint64_t GetFileSize() const { return file_.Size().value_or(0); }
     platform::TDateTime GetLength() const { return ToDays(dataSize_); }
+    uint32_t GetDataSize() const { return dataSize_; }
     platform::TDateTime GetPosition() const { return ToDays(position_); }
 
     /// Moves to the start of the format's block at that time, and returns the position reached.

@@ -28,7 +28,7 @@ void TfrmMain::btnPlayClick()
     if (!SelectedFile() || !OpenPlayback(platform::JoinPath(playlistFolder_, name)))
         return btnStopClick();
 
-    recorder.sbFilePosition.SetRange(0, std::chrono::floor<seconds>(player_.Length()).count() + 1);
+    recorder.sbFilePosition.SetRange(0, player_.WholeSeconds().count() + 1);
     recorder.sbFilePosition.SetLength(1);
     playing_ = true;
 

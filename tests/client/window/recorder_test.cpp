@@ -195,6 +195,18 @@ TEST_F(ClientRecorder, PlaylistShowsLengthsAndSelectionRestartsThePlayback)
     EXPECT_THAT(server.Heard(), ElementsAre("51=1", "51=0", "51=1", "51=0"));
 }
 
+TEST_F(ClientRecorder, PositionBarEndsAfterTheLastWholeSecondOfAWaveFile)
+{
+    {
+        client::CpdWAVFileWrite file;
+        ASSERT_TRUE(file.Create(Recording("a.wav"), pcm));
+        file.Write(platform::Bytes(95 * pcm->nAvgBytesPerSec - pcm->nBlockAlign));
+    }
+    Press(Page().btnReload);
+    Press(Page().btnPlay);
+    EXPECT_EQ(Page().sbFilePosition.GetMax(), 95);
+}
+
 TEST_F(ClientRecorder, InfoDescribesTheSelectedFileAndDeleteRemovesIt)
 {
     AddFile("a.WAV", pcm, 3);
