@@ -16,7 +16,8 @@ int32_t EncodeFrequency(int64_t hertz)
 
 TKQRwriter::FormatResult TKQRwriter::SetFormat(int tagIndex, int formatIndex, bool checkDecode)
 {
-    if ((file_ && header_.TotalSamples != 0) || !converter_.SetFormatOut(tagIndex, formatIndex))
+    // Once audio has been written, only the first format of a tag may be chosen until the next file opens.
+    if ((header_.TotalSamples != 0 && formatIndex != 0) || !converter_.SetFormatOut(tagIndex, formatIndex))
         return FormatRefused;
 
     bool decodes = true;

@@ -30,7 +30,7 @@ public:
     ~TKQRwriter() { Close(); }
 
     /// Chooses a format of an entry of the converter's tag list, and with it the PCM that `Write` takes.
-    /// Refused once the open file holds audio.
+    /// Once audio has been written, refused for any but a tag's first format until the next `Open`.
     FormatResult SetFormat(int tagIndex, int formatIndex, bool checkDecode);
     const TAcmStream& GetConverter() const { return converter_; }
 

@@ -156,16 +156,24 @@ TEST_F(OlderKqr, ReaderConvertsToTheNearestPcmItCanGet)
     EXPECT_EQ(ReadRest(reader), audio);
 }
 
-TEST_F(OlderKqr, FormatIsFixedOnceAudioIsWrittenAndTheWriterServesASecondFile)
+TEST_F(OlderKqr, OnlyATagsFirstFormatIsTakenOnceAudioIsWrittenAndTheWriterServesASecondFile)
 {
     Record(pcmFormat, audio);
     ASSERT_TRUE(writer.Open(path) && writer.Write(Hex("0102")));
-    EXPECT_EQ(writer.SetFormat(0, 0, false), TKQRwriter::FormatRefused);
+    EXPECT_EQ(writer.SetFormat(0, 1, false), TKQRwriter::FormatRefused);
     ASSERT_TRUE(writer.Write(Hex("0304")) && writer.Close());
     EXPECT_FALSE(writer.Write(Hex("0506")));
+    EXPECT_EQ(writer.SetFormat(0, 1, false), TKQRwriter::FormatRefused) << "until the next open";
 
     ASSERT_EQ(reader.Open(path), TKQRreader::Opened);
     EXPECT_EQ(ReadRest(reader), Hex("01020304"));
+
+    ASSERT_TRUE(writer.Open(folder / "next.kqr") && writer.Write(Hex("01020304")));
+    EXPECT_EQ(writer.SetFormat(0, 0, false), TKQRwriter::FormatReady);
+    EXPECT_EQ(writer.GetConverter().GetOutput(), &writer.GetConverter().gettags()[0]->Formats[0]);
+    writer.Close();
+    ASSERT_TRUE(writer.Open(folder / "third.kqr"));
+    EXPECT_EQ(writer.SetFormat(0, 1, false), TKQRwriter::FormatReady);
 }
 
 TEST_F(OlderKqr, FullDiskIsReportedAndLosesNoWrittenBlock)
