@@ -4,6 +4,7 @@
 // to do after calling out watches the session, and stops when that has ended.
 
 #include "link/drm_records.h"
+#include "link/lock_mask.h"
 #include "link/posted_messages.h"
 #include "link/protocol_connection.h"
 #include "link/radio_info.h"
@@ -164,7 +165,12 @@ void CQ5SocketLite::HandleText(TextAndInt& text)
 void CQ5SocketLite::HandleNotification(Call& call)
 {
     if (call.code == notification::Squelched)
+    {
+        // Only a server reports its squelch; a client that sends one must not open a locked squelch with it.
+        if ((LockMask() & lock::Squelch) != 0)
+            return SendLockedText();
         return ApplySquelched(call.value != 0);
+    }
 
     const auto session = Socket().WatchSession();
     std::optional<int32_t> result = 0;

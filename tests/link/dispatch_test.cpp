@@ -154,6 +154,30 @@ TEST_F(ClientEnd, TheSquelchStateIsAppliedWithoutAnAnswer)
     EXPECT_EQ(host.Calls().Last(16386)->size, 28);
 }
 
+TEST_F(ServerEnd, AClientCannotMoveALockedSquelch)
+{
+    host.SetItem(2817, 7, platform::TextBytes(std::string(28, 's')));
+    host.AlwaysAnswer(2818, 0);
+    owner.lockMask = 3455;
+    EXPECT_THAT(Exchange({CallFrame(16, 2818, 0, "", 1)}), ElementsAre(LockedText));
+    EXPECT_THAT(host.Calls().All(), IsEmpty());
+    EXPECT_THAT(owner.posted, IsEmpty());
+
+    owner.lockMask = ~0x100u;
+    EXPECT_THAT(Exchange({CallFrame(16, 2818, 0, "", 2)}), IsEmpty());
+    EXPECT_EQ(host.Calls().Commands(), (Commands{{2818, 6}}));
+}
+
+TEST_F(ServerEnd, ARequestForSingleSpectraIsNeverLocked)
+{
+    owner.lockMask = 3455;
+    EXPECT_THAT(Exchange({CallFrame(17, 3840, 1, "", 1)}), ElementsAre(ReplyFrame(17, 1, 0)));
+    EXPECT_TRUE(connection->IsSingleSpectrumMode());
+    EXPECT_THAT(Exchange({CallFrame(17, 3840, 0, "", 2)}), ElementsAre(ReplyFrame(17, 2, 0)));
+    EXPECT_FALSE(connection->IsSingleSpectrumMode());
+    EXPECT_THAT(host.Calls().All(), IsEmpty());
+}
+
 TEST_F(ServerEnd, OnlyAWholePluginMessageReachesTheHostOrTheEvent)
 {
     const std::string whole = DemodMessage(2, "ok");
