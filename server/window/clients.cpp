@@ -99,7 +99,7 @@ void TfrmMain::ClientAdded(const CBaseServerObject& service, Client& client)
     const int32_t mute = host_.ReadItem(notification::Mute);
     host_.Call(command::SetMute, 1);
     host_.Call(command::SetMute, 0);
-    if (mute != 0)
+    if (mute != 0 && mute != link::NotAvailable)
         host_.Call(command::SetMute, mute);
     audio_.SkipForNewClient();
 

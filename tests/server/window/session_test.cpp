@@ -58,6 +58,16 @@ TEST_F(ServerSession, ClientWithoutPasswordIsToldEverythingInOrder)
     EXPECT_THAT(EventLog(), HasSubstr("Client disconnected"));
 }
 
+TEST_F(ServerSession, MuteThatTheHostLacksIsNotGivenBackToIt)
+{
+    host.RemoveItem(3585);
+    Start();
+    host.Calls().Clear();
+
+    Visitor client = JoinStandard();
+    EXPECT_THAT(host.Calls().Values(4353), ElementsAre(1, 0));
+}
+
 TEST_F(ServerSession, SettingsAndDrmStatusWaitForTheLogin)
 {
     Key().WriteText("Password", "secret");
