@@ -255,6 +255,7 @@ private:
 
     std::atomic<bool> drmLoggingWanted_ = false;
     CtbTevLogger logger_;
+    RepeatLimit logOpenWarnings_;
     LoggingTimer loggingTimer_{[this] { LogTick(); }};
     bool logging_ = false;
 

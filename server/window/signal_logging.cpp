@@ -11,12 +11,16 @@ void TfrmMain::OpenLog()
     const std::string folder = platform::JoinPath(options.folder, ReceiverFolderName(SerialNumber()));
     if (!logger_.IsOpen() || logger_.GetDirectory() != folder)
     {
-        if (const LogError error = logger_.Close(); Failed(error))
-            WarnOfLogger("Failed to close the log:", error);
-        if (const LogError error = logger_.Open(folder); Failed(error))
-            WarnOfLogger("Failed to open the log:", error);
-        else
+        // A folder out of reach is tried again at every download request, which must not flood the event log.
+        const LogError closeError = logger_.Close();
+        const LogError openError = logger_.Open(folder);
+        const bool warn = (Failed(closeError) || Failed(openError)) && logOpenWarnings_.Admits();
+        if (warn && Failed(closeError))
+            WarnOfLogger("Failed to close the log:", closeError);
+        if (!Failed(openError))
             log_->Log("Log opened.");
+        else if (warn)
+            WarnOfLogger("Failed to open the log:", openError);
 
         // The host has changed receivers under a running recording, whose writer the closing has stopped.
         if (loggingTimer_.Running())

@@ -148,6 +148,36 @@ TEST_F(ServerLogs, FailedStartsLeaveTheNextOnePossible)
     EXPECT_EQ(BlockOf(client.Ask(64, 1, 86'400).at(0)), State(1, 86'400, 0));
 }
 
+TEST_F(ServerLogs, LogThatCannotBeOpenedIsNotReportedAtEveryRequest)
+{
+    server::LogStore rival;
+    rival.Open(folder / serial);
+    Start();
+    Visitor client = JoinStandard();
+
+    for (int request = 0; request < 3; ++request)
+    {
+        EXPECT_THAT(Fetch(client, Pair(0, 0)).headers, ElementsAre(""));
+        EXPECT_EQ(client.AwaitFrame("2"), TextFrame("Failed to read log data.", 255));
+    }
+    const std::string log = EventLog();
+    EXPECT_THAT(log, HasSubstr("Failed to open the log:"));
+    EXPECT_EQ(log.find("Log data locked."), log.rfind("Log data locked."));
+}
+
+TEST_F(ServerLogs, NothingIsLoggedBeforeTheReceiverIsTuned)
+{
+    host.SetItem(2048, 0);
+    Start();
+    Visitor client = JoinStandard();
+    EXPECT_EQ(BlockOf(client.Ask(64, 1, 1).at(0)), State(1, 1, 0));
+    host.Change(2048, 7'325'000);
+
+    std::string bytes;
+    ASSERT_TRUE(PumpUntil([&] { return !(bytes = Fetch(client, Pair(0, 0)).bytes).empty(); }));
+    EXPECT_EQ(bytes.substr(8, 8), Raw(int64_t{7'325'000}));
+}
+
 TEST_F(ServerLogs, RecordsArriveByteForByte)
 {
     const std::string items = StoreItems(1000);
