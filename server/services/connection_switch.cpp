@@ -7,8 +7,6 @@ namespace {
 
 using link::CBaseServerSocket;
 
-constexpr int PendingCheckInterval = 500;
-
 /// Gives a peer that is turned away the time to read why, before its connection closes.
 void LetRefusalArrive()
 {
@@ -18,7 +16,8 @@ void LetRefusalArrive()
 } // namespace
 
 CClientSocketSwitch::CClientSocketSwitch()
-    : CBaseServerObject({.greeting = "Client Socket Switch"}), pendingTimer_(PendingCheckInterval, {}, false)
+    : CBaseServerObject({.greeting = "Client Socket Switch"}),
+      pendingTimer_(static_cast<int>(PendingCheckInterval.count()), {}, false)
 {
     pendingTimer_.OnTimer = [this] { PendingTimer(); };
 }
@@ -28,6 +27,11 @@ CClientSocketSwitch::~CClientSocketSwitch()
     for (const auto& service : services_)
         service->DeleteAllSockets();
     DeleteAllSockets();
+}
+
+std::chrono::milliseconds CClientSocketSwitch::GetPendingCheckInterval() const
+{
+    return std::chrono::milliseconds(pendingTimer_.GetEnabled() ? pendingTimer_.GetInterval() : 0);
 }
 
 void CClientSocketSwitch::PluginStopped(int32_t value, std::string_view name)

@@ -8,8 +8,10 @@ namespace server {
 class CClientSocketSwitch final : public CBaseServerObject
 {
 public:
-    /// How long a new peer may take to name its service.
+    /// How long a new peer may take to name its service, and how often that is checked: a silent peer is
+    /// closed at the first check after the limit.
     static constexpr std::chrono::milliseconds IdentificationLimit{2000};
+    static constexpr std::chrono::milliseconds PendingCheckInterval{500};
 
     CIPFilters Filters;
 
@@ -32,6 +34,9 @@ public:
     /// How many connections were handed to a service, and how many closed while they were waiting.
     size_t GetAcceptedCount() const { return acceptedCount_; }
     size_t GetRefusedCount() const { return refusedCount_; }
+
+    /// The period of the checks while connections are waiting, and 0 while none is.
+    std::chrono::milliseconds GetPendingCheckInterval() const;
 
     /// Tells every service.
     void PluginStopped(int32_t value, std::string_view name) override;

@@ -3,6 +3,7 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace test;
 using namespace testing;
 
@@ -35,6 +36,30 @@ TEST_F(Switch, SilentPeerIsClosedAfterTwoSeconds)
     EXPECT_TRUE(AwaitNoConnections());
     EXPECT_EQ(router->GetRefusedCount(), 1u);
     EXPECT_THAT(view.Texts(), IsEmpty());
+}
+
+TEST_F(Switch, SilentPeerIsClosedAtTheFirstCheckPastTheLimit)
+{
+    constexpr auto Limit = CClientSocketSwitch::IdentificationLimit;
+    RawPeer peer = Dial();
+    ASSERT_TRUE(PumpUntil([&] { return router->GetSocketCount() == 1; }));
+    EXPECT_LE(Limit + router->GetPendingCheckInterval(), 2500ms);
+
+    // Without the message loop only the checks made here can close it.
+    link::CBaseServerSocket& pending = router->GetSocket(0);
+    const auto end = platform::Uptime() + Deadline;
+    while (!pending.IsClosed() && platform::Uptime() < end)
+    {
+        const auto age = pending.GetAge();
+        router->PendingTimer();
+        ASSERT_TRUE(age <= Limit || pending.IsClosed()) << age.count();
+        ASSERT_TRUE(!pending.IsClosed() || pending.GetAge() > Limit);
+        Sleep(10);
+    }
+
+    EXPECT_EQ(peer.ReadUntilClosed(), "");
+    EXPECT_TRUE(AwaitNoConnections());
+    EXPECT_EQ(router->GetPendingCheckInterval(), 0ms);
 }
 
 TEST_F(Switch, SecondPeerOfEitherServiceIsBusyAndTheFirstStays)
