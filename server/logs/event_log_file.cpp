@@ -15,13 +15,6 @@ constexpr int32_t MinFileCount = 2;
 constexpr int32_t MaxFileCount = 99;
 constexpr size_t MaxFolderLength = 8;
 
-std::string TimeStamp()
-{
-    const SYSTEMTIME now = DecodeDateTime(Now());
-    return Format("(%d-%02d-%02d %d:%02d:%02d) ", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
-                  now.wSecond);
-}
-
 void AppendAsText(std::string& line, std::string_view text)
 {
     for (const char character : text)
@@ -45,6 +38,13 @@ bool IsHeld(const std::string& path)
 }
 
 } // namespace
+
+std::string EventLogTimeStamp(TDateTime time)
+{
+    const SYSTEMTIME fields = DecodeDateTime(time);
+    return Format("(%d-%02d-%02d %d:%02d:%02d) ", fields.wYear, fields.wMonth, fields.wDay, fields.wHour,
+                  fields.wMinute, fields.wSecond);
+}
 
 void EventLogFile::SetFileOptions(bool saveToFile, std::string directory, bool limitSize, int32_t fileCount)
 {
@@ -74,7 +74,7 @@ void EventLogFile::WriteToFile(std::string_view text, bool withTimeStamp) const
         file = OpenToAppend(Path());
     }
 
-    std::string line = withTimeStamp ? TimeStamp() : "";
+    std::string line = withTimeStamp ? EventLogTimeStamp(Now()) : "";
     AppendAsText(line, text);
     file.Append(TextBytes(line.append("\r\n")));
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/clock.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace server {
+
+/// What a line of the file begins with, for a local time: "(2007-03-05 9:04:12) ".
+std::string EventLogTimeStamp(platform::TDateTime time);
 
 /// One receiver's event log on disk: a text file and its numbered archives. Nothing stays open between
 /// lines, and a line that cannot be written is lost without a report. One thread at a time.

@@ -94,6 +94,17 @@ TEST(EventLog, FileHoldsStampedLinesOnceSavingIsOnAndTheReceiverIsNamed)
     EXPECT_TRUE(std::regex_match(text, expected)) << text;
 }
 
+TEST(EventLog, FileStampHasNoLeadingZeroInTheHour)
+{
+    const std::pair<TDateTime, std::string> stamps[] = {
+        {Monday, "(2007-03-05 9:04:12) "},
+        {*EncodeDateTime(2010, 11, 20, 0, 0, 0), "(2010-11-20 0:00:00) "},
+        {*EncodeDateTime(1999, 12, 31, 23, 59, 59), "(1999-12-31 23:59:59) "},
+    };
+    for (const auto& [time, stamp] : stamps)
+        EXPECT_EQ(EventLogTimeStamp(time), stamp);
+}
+
 class EventLogFiles : public Test
 {
 protected:
