@@ -16,9 +16,6 @@ constexpr uint64_t MaxChunkSize = 2'048'000;
 /// Under a speed limit one chunk leaves in each period.
 constexpr auto LimitedPeriod = 200ms;
 
-constexpr auto RecordsAcknowledgementLimit = 10s;
-constexpr auto FileAcknowledgementLimit = 1s;
-
 } // namespace
 
 TLogTransfer::TLogTransfer(Events events, const std::atomic<int32_t>& speedLimit)
@@ -64,7 +61,7 @@ bool TLogTransfer::SendRecords(std::span<const tbTevLogItem> records)
 {
     while (!records.empty())
     {
-        if (!AwaitAcknowledgement(RecordsAcknowledgementLimit))
+        if (!AwaitAcknowledgement(acknowledgementLimits.records))
             return false;
 
         const auto began = platform::Uptime();
@@ -82,7 +79,7 @@ bool TLogTransfer::SendFile(uint64_t start, uint64_t announcedSize)
     platform::Bytes chunk;
     for (uint64_t offset = start;; offset += chunk.size())
     {
-        if (!AwaitAcknowledgement(FileAcknowledgementLimit))
+        if (!AwaitAcknowledgement(acknowledgementLimits.file))
             return false;
 
         const auto began = platform::Uptime();

@@ -24,6 +24,15 @@ public:
         std::function<void()> Ended;
     };
 
+    /// How long the client may take to acknowledge a chunk of records or of a DRM log file; after that the
+    /// download stops without an end. Set before the start.
+    struct AcknowledgementLimits
+    {
+        std::chrono::milliseconds records = std::chrono::seconds(10);
+        std::chrono::milliseconds file = std::chrono::seconds(1);
+    };
+    AcknowledgementLimits acknowledgementLimits;
+
     /// `speedLimit` is in kB/s, or not positive for none. It may change at any time, and must outlive this.
     TLogTransfer(Events events, const std::atomic<int32_t>& speedLimit);
     ~TLogTransfer();

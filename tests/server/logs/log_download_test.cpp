@@ -104,6 +104,23 @@ TEST_F(LogDownload, SpeedLimitHoldsEachChunkBack)
     EXPECT_GE(platform::Uptime() - began, 500ms);
 }
 
+TEST_F(LogDownload, ClientThatFallsSilentStopsARecordsDownloadWithoutAnEnd)
+{
+    std::vector<size_t> sent;
+    TLogTransfer silent{{.SendChunk = [&](platform::ByteView chunk) { sent.push_back(chunk.size()); },
+                         .Ended = [this] { ended.Set(); }},
+                        speedLimit};
+    EXPECT_EQ(silent.acknowledgementLimits.records, 10s);
+    silent.acknowledgementLimits = {.records = 100ms, .file = 1h};
+
+    const auto began = platform::Uptime();
+    ASSERT_TRUE(silent.StartRecords(CtbTevLogRecords(1000)));
+    ASSERT_TRUE(ended.Wait(test::Deadline));
+    EXPECT_GE(platform::Uptime() - began, 100ms);
+    EXPECT_THAT(sent, ElementsAre(426 * 24));
+    EXPECT_EQ(silent.Failure(), "Log data packet lost. Log sending stopped.");
+}
+
 TEST_F(LogDownload, ReadErrorIsNotTheEnd)
 {
     ASSERT_TRUE(transfer.StartFile(Unreadable(), 0, 100));
