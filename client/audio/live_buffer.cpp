@@ -17,6 +17,11 @@ constexpr uint32_t MessageSize = 1024;
 constexpr uint32_t MinimumMessages = 3;
 constexpr uint32_t TenthsPerSecond = 10;
 
+/// With the buffer off each block plays as it comes, so only a server that sends faster than the output plays
+/// can queue this much; it would otherwise fill the host's memory. A server that falls behind and catches up
+/// is still heard in full after a stall of a few seconds.
+constexpr uint64_t OffCeilingSeconds = 4;
+
 } // namespace
 
 void LiveBuffer::StepLength(int32_t step)
@@ -39,6 +44,13 @@ bool LiveBuffer::Admits()
 {
     dropping_ = dropping_ && fill_ > Full;
     return !dropping_;
+}
+
+bool LiveBuffer::HasRoom() const
+{
+    if (length_ > 0)
+        return fill_ <= static_cast<float>(HighMark);
+    return queued_ <= uint64_t{pcmRate_} * OffCeilingSeconds;
 }
 
 bool LiveBuffer::Queued(size_t bytes)

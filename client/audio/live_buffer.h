@@ -27,7 +27,10 @@ public:
 
     /// False while the buffer drains after an overflow: the block that has arrived is then thrown away.
     bool Admits();
-    bool HasRoom() const { return fill_ <= static_cast<float>(HighMark); }
+
+    /// False when the output holds too much for the block that has arrived: above the high mark, or with the
+    /// buffer off more than four seconds.
+    bool HasRoom() const;
 
     /// A block went to the output. True when the output should play.
     bool Queued(size_t bytes);

@@ -38,14 +38,22 @@ TEST(LiveBuffer, AfterAnOverflowDropsUntilItIsMerelyFull)
     EXPECT_TRUE(buffer.Admits() && buffer.HasRoom());
 }
 
-TEST(LiveBuffer, WhenOffPlaysEveryBlockAtOnce)
+TEST(LiveBuffer, WhenOffPlaysEveryBlockAtOnceButHoldsNoMoreThanFourSeconds)
 {
     LiveBuffer buffer = HalfSecondBuffer();
     buffer.StepLength(-5);
     EXPECT_TRUE(buffer.Queued(1));
-    EXPECT_TRUE(buffer.Queued(1'000'000));
+    EXPECT_TRUE(buffer.Queued(63'999));
     EXPECT_TRUE(buffer.Admits() && buffer.HasRoom());
-    EXPECT_FALSE(buffer.Released(1'000'001, true));
+    EXPECT_TRUE(buffer.Queued(1'000'000)) << "a block that has room plays, however long";
+    EXPECT_FALSE(buffer.Admits() && buffer.HasRoom());
+    EXPECT_FALSE(buffer.Released(999'999, false)) << "the output never pauses";
+    EXPECT_FALSE(buffer.Admits() && buffer.HasRoom());
+    EXPECT_FALSE(buffer.Released(1, false));
+    EXPECT_TRUE(buffer.Admits() && buffer.HasRoom());
+
+    EXPECT_FALSE(buffer.Released(1'000'000, true));
+    EXPECT_TRUE(buffer.Admits() && buffer.HasRoom());
     EXPECT_EQ(buffer.FillText(), "Not Used");
 }
 
