@@ -118,35 +118,45 @@ protected:
     std::optional<WaveDevice> device;
 };
 
-TEST_F(ClientLiveAudio, OutputWaitsUntilFullPausesAtTheLowMarkAndDropsAboveTheHighMark)
+/// One second, which is 16000 bytes of the PCM stream; the low mark is 8000 and the high mark 24000.
+class ClientJitterBuffer : public ClientLiveAudio
 {
-    // One second is 16000 bytes, the low mark 1600 and the high mark 24000.
-    Stream(link::InitPcmFormat(8000, 1, 16));
-    for (int step = 0; step < 5; ++step)
-        Step(Page().udABSize, 1);
-    ASSERT_EQ(Page().aeABSize.GetText(), "1.0 s");
-    device.emplace();
-    const auto queue = [&](size_t size) {
+protected:
+    void SetUp() override
+    {
+        Settings().WriteInt("AudioBufferSize", 10);
+        Settings().WriteInt("AudioBufferMin", 50);
+        ClientLiveAudio::SetUp();
+        Stream(link::InitPcmFormat(8000, 1, 16));
+        device.emplace();
+    }
+
+    void Queue(size_t size)
+    {
         SendAudio(Pattern(size));
         server.Exchange();
-    };
+    }
+};
 
-    queue(8000);
-    queue(6000);
+TEST_F(ClientJitterBuffer, OutputWaitsUntilFullPausesAtTheLowMarkAndDropsAboveTheHighMark)
+{
+    EXPECT_EQ(Page().aeABSize.GetText(), "1.0 s");
+    Queue(8000);
+    Queue(6000);
     EXPECT_THAT(device->switches, ElementsAre());
-    queue(12'000);
+    Queue(12'000);
     EXPECT_THAT(device->switches, ElementsAre("restart 26000")) << "the block that overfills is played";
-    queue(4000);
+    Queue(4000);
     EXPECT_EQ(device->written, 26'000u) << "while more than full";
 
     ASSERT_TRUE(PumpUntil([&] { return device->held <= 16'000; }));
-    queue(1600);
+    Queue(8000);
     ASSERT_TRUE(PumpUntil([&] { return device->switches.size() == 2; }));
-    EXPECT_EQ(device->switches.back(), "pause 1600");
+    EXPECT_EQ(device->switches.back(), "pause 8000");
     EXPECT_EQ(Page().lblBuffers.GetCaption(), "1") << "the last block waits";
 
-    queue(14'400);
-    EXPECT_THAT(device->switches, ElementsAre("restart 26000", "pause 1600", "restart 16000"));
+    Queue(8000);
+    EXPECT_THAT(device->switches, ElementsAre("restart 26000", "pause 8000", "restart 16000"));
     EXPECT_EQ(device->written, 42'000u);
 }
 
