@@ -47,12 +47,15 @@ bool LogDownload::Announce(const link::LogDownloadHeader& header)
     return hasData;
 }
 
-bool LogDownload::Write(platform::ByteView chunk)
+LogDownload::Stored LogDownload::Write(platform::ByteView chunk)
 {
+    // Otherwise a server could send without end and fill the user's disk.
+    if (received_ + chunk.size() > total_)
+        return Stored::BeyondTotal;
     if (!file_.Append(chunk))
-        return false;
+        return Stored::Failed;
     received_ += chunk.size();
-    return true;
+    return Stored::Written;
 }
 
 void LogDownload::End()

@@ -20,8 +20,14 @@ public:
     /// Starts the download or, while it runs, takes its new size. False when the server has nothing to send.
     bool Announce(const link::LogDownloadHeader& header);
 
-    /// False when the bytes are not in the file.
-    bool Write(platform::ByteView chunk);
+    enum class Stored
+    {
+        Written,
+        Failed,
+        BeyondTotal, ///< Not written: the copy would grow past the latest total that the server announced.
+    };
+
+    Stored Write(platform::ByteView chunk);
 
     /// Closes the copy and forgets the request. The figures stay, to be shown.
     void End();

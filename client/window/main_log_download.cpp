@@ -117,8 +117,15 @@ void TfrmMain::ChunkReceived(platform::ByteView chunk)
 {
     if (!download_.Running() || !download_.Requested())
         return;
-    if (!download_.Write(chunk))
+    switch (download_.Write(chunk))
+    {
+    case LogDownload::Stored::Written:
+        break;
+    case LogDownload::Stored::Failed:
         return EndDownload("File write failed.");
+    case LogDownload::Stored::BeyondTotal:
+        return EndDownload("Error.");
+    }
 
     LogDownloadTimeoutTimer.Restart();
     UpdateDownloadProgress();

@@ -110,6 +110,23 @@ TEST_F(ClientLog, DownloadThatTimedOutNeverDeletesTheOriginal)
     EXPECT_EQ(LoadText(path), "1234");
 }
 
+TEST_F(ClientLog, ServerThatSendsMoreThanItsLatestTotalFailsTheDownload)
+{
+    Press(Page().stSpeedButtonDeleteAfterDownload);
+    StartDownload();
+    Announce(0, 12);
+    Chunk("56789");
+    Announce(0, 10);
+    Chunk("ab");
+    Chunk("c");
+    Chunk("");
+    EXPECT_THAT(server.Heard(),
+                ElementsAre("reply 1", "64 16=0", "reply 1", "reply 1", "reply 1", "reply 1", "reply 1"));
+    EXPECT_EQ(Status(), "Error.");
+    EXPECT_EQ(LoadText(path), "123456789");
+    EXPECT_TRUE(CopyIsClosed());
+}
+
 TEST_F(ClientLog, CopyThatCannotBeOpenedOrWrittenIsReported)
 {
     Download(path);
