@@ -1,5 +1,7 @@
 #include "client/window/drm_page.h"
 
+#include <tuple>
+
 namespace client {
 
 using namespace controls;
@@ -37,6 +39,12 @@ DrmPage::ServiceView AddServiceView(TpdPageControl& pages)
     return view;
 }
 
+bool SameService(const ServiceInfo& a, const ServiceInfo& b)
+{
+    return std::tie(a.present, a.name, a.country, a.language, a.type, a.encoding) ==
+           std::tie(b.present, b.name, b.country, b.language, b.type, b.encoding);
+}
+
 void ShowService(const ServiceInfo& service, size_t index, const DrmPage::ServiceView& view)
 {
     const std::string_view texts[] = {service.name, service.country, service.language, service.type,
@@ -67,12 +75,18 @@ DrmPage::DrmPage(TTabSheet& page)
         status_.services[index].name = "( Service unavailable )";
     }
     Show();
+
+    // The first and third tabs start enabled. A tab changes when the server describes its service, and a
+    // reset disables all four.
+    views[0].tab->SetEnabled(true);
+    views[2].tab->SetEnabled(true);
 }
 
 std::optional<std::string> DrmPage::Update(platform::ByteView packet)
 {
+    const BroadcastStatus shown = status_;
     std::optional<std::string> message = ParseDRMStatus(packet, status_);
-    Show();
+    Show(&shown);
     return message;
 }
 
@@ -85,14 +99,15 @@ void DrmPage::Reset()
     pdPageControlDRMStatus.SetActivePageIndex(0);
 }
 
-void DrmPage::Show()
+void DrmPage::Show(const BroadcastStatus* shown)
 {
     DRMSyncLed.SetColor(status_.sync ? LedOn : LedOff);
     DRMDataLed.SetColor(status_.data ? LedOn : LedOff);
     DRMAudioLed.SetColor(status_.audio ? LedOn : LedOff);
     LabelSNR.SetCaption(status_.SnrText());
     for (size_t index = 0; index < views.size(); ++index)
-        ShowService(status_.services[index], index, views[index]);
+        if (!shown || !SameService(shown->services[index], status_.services[index]))
+            ShowService(status_.services[index], index, views[index]);
 }
 
 } // namespace client

@@ -36,7 +36,9 @@ public:
     std::array<ServiceView, link::DrmServiceCount> views;
 
 private:
-    void Show();
+    /// Redraws only the services that differ from `shown`, or all without it: a tab keeps its state until
+    /// news of its service comes.
+    void Show(const BroadcastStatus* shown = nullptr);
 
     BroadcastStatus status_;
 };
