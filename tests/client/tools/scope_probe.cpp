@@ -1,5 +1,5 @@
-// A spectrum library that lacks most of the exports, and notes the calls of the rest in a variable that
-// outlives it.
+// A spectrum library that lacks some of the exports that the client calls, and notes the calls of the rest in
+// a variable that outlives it.
 
 #include <windows.h>
 
@@ -28,6 +28,31 @@ extern "C" [[gnu::dllexport]] void __stdcall SetWndHandle(HWND window)
 extern "C" [[gnu::dllexport]] void __stdcall SetVisRange(int range)
 {
     Note("range", range);
+}
+
+extern "C" [[gnu::dllexport]] void __stdcall SetVisSource(int source)
+{
+    Note("source", source);
+}
+
+extern "C" [[gnu::dllexport]] void __stdcall SetMaxIFShift(int hertz)
+{
+    Note("maxshift", hertz);
+}
+
+extern "C" [[gnu::dllexport]] void __stdcall SetMaxIFBandwidth(int hertz)
+{
+    Note("maxbandwidth", hertz);
+}
+
+extern "C" [[gnu::dllexport]] void __stdcall SetIFShiftMode(int mode)
+{
+    Note("shiftmode", mode);
+}
+
+extern "C" [[gnu::dllexport]] void __stdcall SetVisSquelched(int squelched)
+{
+    Note("squelched", squelched);
 }
 
 extern "C" [[gnu::dllexport]] void __stdcall SetVisEnable(int enable)

@@ -182,6 +182,7 @@ class ClientPluginFolder : public ClientFixture
 protected:
     ~ClientPluginFolder() override
     {
+        host.Close(); // The library notes its last call as it is unloaded.
         SetEnvironmentVariableA(link::PluginPathVariable, nullptr);
         SetEnvironmentVariableA("SCOPE_CALLS", nullptr);
     }
@@ -193,6 +194,14 @@ protected:
     }
 
     std::string ScopeCalls() const { return platform::EnvironmentVariable("SCOPE_CALLS").value_or(""); }
+
+    /// The calls since the last time.
+    std::string TakeScopeCalls() const
+    {
+        const std::string calls = ScopeCalls();
+        SetEnvironmentVariableA("SCOPE_CALLS", nullptr);
+        return calls;
+    }
 };
 
 TEST_F(ClientPluginFolder, GivesTheHelpAndASpectrumLibraryThatMayLackExports)
@@ -214,8 +223,31 @@ TEST_F(ClientPluginFolder, GivesTheHelpAndASpectrumLibraryThatMayLackExports)
     server.HangUp();
     AwaitDisconnected();
     host.Close();
-    EXPECT_EQ(ScopeCalls(), "range=20000 window=1 enable=1 display=64 display=400 window=0 ");
+    EXPECT_EQ(ScopeCalls(), "source=1 range=20000 maxshift=7500 maxbandwidth=12000 shiftmode=3 window=1 "
+                            "squelched=0 enable=1 display=64 display=400 window=0 ");
     EXPECT_FALSE(GetModuleHandleA("rfscope.dll"));
+}
+
+TEST_F(ClientPluginFolder, LibraryLearnsTheSquelchAtStartUpOnEachChangeAndWhenARecordingStarts)
+{
+    Install("scope_probe.dll", profile.documents / "Shared Files\\rfscope.dll");
+    SetEnvironmentVariableA(link::PluginPathVariable, profile.documents.Path().c_str());
+    host.SetItem(2818, 1);
+    Start();
+    EXPECT_THAT(TakeScopeCalls(), testing::HasSubstr(" squelched=1 "));
+
+    FalseServer server;
+    server.Expect();
+    ConnectTo(server.Port());
+    server.Send({"49", Block(Raw(link::InitPcmFormat(8000, 1, 16).Bytes()))});
+    server.Exchange();
+    host.Change(2818, 0);
+    host.Change(2818, 1);
+    EXPECT_EQ(TakeScopeCalls(), "squelched=0 squelched=1 ");
+
+    RequestRecording(Recording("Squelched.wav"));
+    EXPECT_EQ(TakeScopeCalls(), "squelched=1 ");
+    EXPECT_THAT(EventLog(), testing::Contains("Recording Started: " + Recording("Squelched.wav")));
 }
 
 TEST_F(ClientPluginFolder, WithoutOneNoLibraryIsTakenFromTheDrivesRoot)
