@@ -107,6 +107,30 @@ TEST_F(ClientLogin, CancellingThePasswordDialogStaysDisconnected)
     EXPECT_THAT(EventLog(), ElementsAre(Connecting(), "Connected", "Disconnected", "Invalid Password"));
 }
 
+TEST_F(ClientLogin, PasswordDialogMasksAndKeepsTwentyCharactersForTheNextLogin)
+{
+    const std::string password = "abcdefghijklmnopqrst";
+    const FalseServer::Script login = [&](RawPeer& peer, const Frame& frame) {
+        const int32_t sequence = frame.IntAt(-4);
+        return frame.tag == "1" &&
+               peer.Send(LoginReplyFrame(sequence, frame == LoginFrame(password, sequence)));
+    };
+    server.Expect(login);
+    const DialogAnswer answer("Enter Server's Password", [&](HWND dialog) {
+        server.Expect(login);
+        const HWND field = ControlOf<client::TdlgEnterPassword>(dialog).edtPassword.GetHandle();
+        EXPECT_EQ(SendMessageA(field, EM_GETPASSWORDCHAR, 0, 0), '*');
+        for (const char character : password + "uvwxy")
+            SendMessageA(field, WM_CHAR, character, 1);
+        EXPECT_EQ(GetWindowTextLengthA(field), 20);
+        PostMessageA(field, WM_KEYDOWN, VK_RETURN, 1);
+    });
+    ConnectTo(server.Port());
+    EXPECT_TRUE(answer.Seen());
+    EXPECT_THAT(EventLog(), ElementsAre(Connecting(), "Connected", "Disconnected", "Invalid Password",
+                                        Connecting(), "Connected", "Password Accepted"));
+}
+
 TEST_F(ClientLogin, RefusedConnectionReleasesTheButton)
 {
     host.ConnectTo("127.0.0.1", FreePort());
